@@ -23,28 +23,6 @@ void appendInt(std::string& out, long long v) {
   out += buf;
 }
 
-void appendNumbers(std::string& out, uint32_t tag, const RecordNumbers& n) {
-  if (numberingOf(tag) == Numbering::EntryIndex) {
-    appendInt(out, n.entry());
-    out += ' ';
-    appendInt(out, n.word(2));
-    if (n.word(3) != 0) {
-      out += ' ';
-      appendInt(out, n.word(3));
-    }
-    return;
-  }
-  appendInt(out, n.cmper());
-  out += ' ';
-  appendInt(out, n.inci());
-  if (n.word(2) != 0 || n.word(3) != 0) {
-    out += ' ';
-    appendInt(out, n.word(2));
-    out += ' ';
-    appendInt(out, n.word(3));
-  }
-}
-
 struct Fail {
   std::string message;
 };
@@ -217,8 +195,7 @@ std::string quoteText(std::string_view bytes) {
 }
 
 std::string formatRecordLine(uint32_t tag, const RecordNumbers& numbers, const Bytes& data) {
-  std::string out = "rec " + tagText(tag) + " ";
-  appendNumbers(out, tag, numbers);
+  std::string out = "rec " + tagText(tag) + " " + numbersText(tag, numbers);
   if (isTextTag(tag)) return out + " = " + quoteText(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
   out += " :";
   size_t i = 0;

@@ -75,6 +75,18 @@ std::string tagText(uint32_t tag) {
   return hex;
 }
 
+std::string numbersText(uint32_t tag, const RecordNumbers& n) {
+  std::string out;
+  if (numberingOf(tag) == Numbering::EntryIndex) {
+    out = std::to_string(n.entry()) + " " + std::to_string(n.word(2));
+    if (n.word(3) != 0) out += " " + std::to_string(n.word(3));
+    return out;
+  }
+  out = std::to_string(n.cmper()) + " " + std::to_string(n.inci());
+  if (n.word(2) != 0 || n.word(3) != 0) out += " " + std::to_string(n.word(2)) + " " + std::to_string(n.word(3));
+  return out;
+}
+
 bool parseTagText(const std::string& text, uint32_t* tag) {
   if (text.size() == 4 && std::all_of(text.begin(), text.end(), isTagChar)) {
     *tag = makeTag(text[0], text[1], text[2], text[3]);

@@ -53,4 +53,9 @@ std::string tagText(uint32_t tag);
 // Inverse of tagText; false when the text is neither form.
 bool parseTagText(const std::string& text, uint32_t* tag);
 
+// The numbers as documents and logs write them: "cmper inci", followed by the
+// two "more" words when either is non-zero; entry-numbered tags give
+// "entry index", followed by the last word when non-zero.
+std::string numbersText(uint32_t tag, const RecordNumbers& numbers);
+
 }  // namespace zhost

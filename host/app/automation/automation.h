@@ -1,0 +1,73 @@
+// Automation of the test host: scripts of one command per line, run on the
+// user-interface thread.  docs/automation.md is the reference of the language
+// and of its output.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "script_line.h"
+
+namespace zhost {
+
+// Output of a script run: every line goes to stdout (and the output file when
+// one is given) and is kept so "expect" can look at the last command's lines.
+class ScriptOutput {
+ public:
+  void setFile(const std::string& path);
+  void line(const std::string& text);       // a result line of the current command
+  void echo(const std::string& text);       // the command line itself ("> ...")
+  void error(const std::string& text);      // counts as a failure; names the current line
+  void setPosition(const std::string& script, int line) {
+    script_ = script;
+    lineNo_ = line;
+  }
+  const std::vector<std::string>& lastResults() const { return results_; }
+  void startCommand() { results_.clear(); }
+  int errors() const { return errors_; }
+
+ private:
+  void write(const std::string& text);
+  HANDLE file_ = INVALID_HANDLE_VALUE;
+  std::string script_;
+  int lineNo_ = 0;
+  std::vector<std::string> results_;
+  int errors_ = 0;
+};
+
+ScriptOutput& scriptOutput();
+
+// Answers for modal windows, declared before the line that opens them and
+// served from inside the modal loop by a thread timer.
+struct ModalAnswer {
+  std::string kind;    // "msgbox"
+  std::string button;  // button caption without '&', e.g. "OK"
+  int declaredOnLine = 0;
+};
+
+void startModalWatch();
+void stopModalWatch();
+void declareModalAnswer(const ModalAnswer& answer);
+// Answers declared but never used (reported at the end of a script).
+std::deque<ModalAnswer>& pendingModalAnswers();
+void setModalTimeout(DWORD milliseconds);
+
+// Processes every queued message, including what it posts in turn.
+void pumpUntilIdle();
+
+// export_call.cpp: "call <module> <export> <result type> [args...]".
+bool callExport(const std::vector<ScriptToken>& args, std::string* error);
+
+// screenshot.cpp: the window as it is on screen, written as a PNG file.
+bool screenshotWindow(HWND window, const std::string& file, std::string* error);
+
+// script_runner.cpp: runs a script file; returns the process exit status
+// (0 only when every line and check held).  Files a script reads are relative
+// to the script's folder, files it writes to outDir.
+int runScript(const std::string& file, const std::string& outDir);
+
+}  // namespace zhost

@@ -1,0 +1,190 @@
+// "call": calls an exported function of a loaded module with integer, text,
+// buffer, numbers-block and out-integer arguments, and prints the result and
+// every buffer afterwards.  Arguments are 32-bit stack slots (__stdcall).
+#include <windows.h>
+
+#include <list>
+#include <memory>
+
+#include "automation.h"
+#include "document_file.h"
+#include "record_key.h"
+#include "script_line.h"
+
+extern "C" uint32_t zh_call_checked(void* fn, const uint32_t* args, int count, int32_t* stackDelta, uint32_t* edxOut);
+
+namespace zhost {
+
+namespace {
+
+// A host-side notification callback: logs each call as "callback ...".
+int32_t WINAPI loggingCallback(int32_t event, int32_t size, const uint8_t* data) {
+  std::string line = "callback " + std::to_string(event) + " " + std::to_string(size);
+  if (data && size > 0 && size <= 4096) line += " " + hexBytes(data, static_cast<size_t>(size));
+  scriptOutput().line(line);
+  return 0;
+}
+
+struct Argument {
+  enum Kind { Value, Text, Buffer, Numbers, OutInt } kind = Value;
+  uint32_t value = 0;
+  std::vector<uint8_t> storage;  // texts, buffers, numbers blocks, out-integers
+  uint32_t tag = 0;              // for Numbers: how to print them
+};
+
+bool parseArgument(const std::string& text, Argument* arg, std::string* error) {
+  int64_t v = 0;
+  auto rest = [&](const char* prefix) -> const char* {
+    const size_t n = std::strlen(prefix);
+    return text.compare(0, n, prefix) == 0 ? text.c_str() + n : nullptr;
+  };
+  if (text == "null") return true;
+  if (parseScriptInt(text, &v)) {
+    arg->value = static_cast<uint32_t>(v);
+    return true;
+  }
+  if (text == "cb") {
+    arg->value = reinterpret_cast<uint32_t>(&loggingCallback);
+    return true;
+  }
+  if (const char* t = rest("tag:")) {
+    if (!parseTagText(t, &arg->value)) {
+      *error = "bad tag '" + std::string(t) + "'";
+      return false;
+    }
+    return true;
+  }
+  if (const char* n = rest("buf:")) {
+    if (!parseScriptInt(n, &v) || v < 0 || v > (1 << 20)) {
+      *error = "bad buffer size '" + std::string(n) + "'";
+      return false;
+    }
+    arg->kind = Argument::Buffer;
+    arg->storage.assign(static_cast<size_t>(v), 0);
+    return true;
+  }
+  if (const char* h = rest("bytes:")) {
+    arg->kind = Argument::Buffer;
+    if (!parseHexBytes(h, &arg->storage)) {
+      *error = "bad hex bytes '" + std::string(h) + "'";
+      return false;
+    }
+    return true;
+  }
+  if (const char* o = rest("out:")) {
+    if (!parseScriptInt(o, &v)) {
+      *error = "bad out value '" + std::string(o) + "'";
+      return false;
+    }
+    arg->kind = Argument::OutInt;
+    arg->storage.resize(4);
+    const auto u = static_cast<uint32_t>(v);
+    std::memcpy(arg->storage.data(), &u, 4);
+    return true;
+  }
+  if (const char* list = rest("nums:")) {
+    // nums:cmper,inci[,more,more]
+    arg->kind = Argument::Numbers;
+    RecordNumbers numbers;
+    std::string s = list;
+    int i = 0;
+    for (size_t start = 0; start <= s.size() && i < 4; ++i) {
+      const size_t comma = std::min(s.find(',', start), s.size());
+      if (!parseScriptInt(s.substr(start, comma - start), &v)) {
+        *error = "bad numbers '" + s + "'";
+        return false;
+      }
+      numbers.setWord(i, static_cast<int16_t>(v));
+      start = comma + 1;
+      if (comma == s.size()) {
+        ++i;
+        break;
+      }
+    }
+    arg->storage.assign(numbers.bytes, numbers.bytes + 8);
+    return true;
+  }
+  *error = "bad argument '" + text + "'";
+  return false;
+}
+
+}  // namespace
+
+bool callExport(const std::vector<ScriptToken>& args, std::string* error) {
+  if (args.size() < 3) {
+    *error = "usage: call <module> <export> <i16|i32|u32|text|void> [arguments]";
+    return false;
+  }
+  const std::string& moduleName = args[0].text;
+  const std::string& exportName = args[1].text;
+  const std::string& resultType = args[2].text;
+  HMODULE module = GetModuleHandleA(moduleName.c_str());
+  if (!module) {
+    *error = "module '" + moduleName + "' is not loaded";
+    return false;
+  }
+  void* fn = reinterpret_cast<void*>(GetProcAddress(module, exportName.c_str()));
+  if (!fn) {
+    *error = "'" + moduleName + "' has no export '" + exportName + "'";
+    return false;
+  }
+  if (resultType != "i16" && resultType != "i32" && resultType != "u32" && resultType != "text" && resultType != "void") {
+    *error = "unknown result type '" + resultType + "'";
+    return false;
+  }
+  std::list<Argument> parsed;  // stable addresses for the storage
+  std::vector<uint32_t> slots;
+  for (size_t i = 3; i < args.size(); ++i) {
+    parsed.emplace_back();
+    Argument& a = parsed.back();
+    if (args[i].quoted) {
+      a.kind = Argument::Text;
+      a.storage.assign(args[i].text.begin(), args[i].text.end());
+      a.storage.push_back(0);
+    } else if (!parseArgument(args[i].text, &a, error)) {
+      return false;
+    }
+    slots.push_back(a.storage.empty() && a.kind == Argument::Value ? a.value
+                                                                   : reinterpret_cast<uint32_t>(a.storage.data()));
+  }
+
+  int32_t delta = 0;
+  uint32_t edx = 0;
+  const uint32_t eax = zh_call_checked(fn, slots.data(), static_cast<int>(slots.size()), &delta, &edx);
+  if (delta != 0) {
+    *error = exportName + " with " + std::to_string(slots.size()) + " arguments moved the stack by " +
+             std::to_string(delta) + " bytes (wrong argument count or calling convention)";
+    return false;
+  }
+
+  std::string result = "result " + exportName + " ";
+  if (resultType == "i16") result += std::to_string(static_cast<int16_t>(eax & 0xFFFF));
+  else if (resultType == "i32") result += std::to_string(static_cast<int32_t>(eax));
+  else if (resultType == "u32") {
+    char hex[12];
+    wsprintfA(hex, "0x%08X", eax);
+    result += hex;
+  } else if (resultType == "text") result += eax ? quoteText(reinterpret_cast<const char*>(eax)) : "null";
+  else result += "void";
+  scriptOutput().line(result);
+
+  int index = 0;
+  for (const Argument& a : parsed) {
+    ++index;
+    const std::string at = std::to_string(index);
+    if (a.kind == Argument::Buffer) {
+      scriptOutput().line("buffer " + at + " " + hexBytes(a.storage.data(), a.storage.size()));
+    } else if (a.kind == Argument::OutInt) {
+      int32_t v;
+      std::memcpy(&v, a.storage.data(), 4);
+      scriptOutput().line("out " + at + " " + std::to_string(v));
+    } else if (a.kind == Argument::Numbers) {
+      RecordNumbers n;
+      std::memcpy(n.bytes, a.storage.data(), 8);
+      scriptOutput().line("numbers " + at + " " + numbersText(0, n));
+    }
+  }
+  return true;
+}
+
+}  // namespace zhost

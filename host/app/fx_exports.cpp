@@ -1,0 +1,203 @@
+// The FX_ functions the host exports to plug-ins (undecorated __stdcall names,
+// found with GetProcAddress on FINALE.EXE).  Every call is written to the call
+// log.  docs/host-abi.md is the contract these implement.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "host_app.h"
+
+namespace zhost {
+namespace {
+
+std::string hex32(uint32_t v) {
+  char buf[12];
+  std::snprintf(buf, sizeof buf, "0x%08X", v);
+  return buf;
+}
+
+// "FX_LoadEData SOMS 1 0 size=24 v=0x0A010000"
+std::string recordCall(const char* name, uint32_t tag, const void* numbers, uint32_t version) {
+  std::string line = std::string(name) + " " + tagText(tag);
+  if (numbers) {
+    RecordNumbers n;
+    std::memcpy(n.bytes, numbers, 8);
+    line += " " + numbersText(tag, n);
+  } else {
+    line += " numbers=null";
+  }
+  return line + " v=" + hex32(version);
+}
+
+int16_t logResult(std::string line, int16_t result) {
+  app().calls.add(line + " -> " + std::to_string(result));
+  return result;
+}
+
+RecordStore* currentRecords() {
+  OpenDocument* d = app().current();
+  return d ? &d->doc.records : nullptr;
+}
+
+RecordNumbers numbersFrom(const void* numbers) {
+  RecordNumbers n;
+  std::memcpy(n.bytes, numbers, 8);
+  return n;
+}
+
+std::string sizeText(const uint32_t* size) { return size ? " size=" + std::to_string(*size) : " size=null"; }
+
+}  // namespace
+}  // namespace zhost
+
+using namespace zhost;
+
+#define FX_EXPORT extern "C" __declspec(dllexport)
+
+// ---- Records ---------------------------------------------------------------
+
+FX_EXPORT int16_t WINAPI FX_LoadEData(uint32_t tag, const void* numbers, void* buffer, uint32_t* size, uint32_t version) {
+  std::string line = recordCall("FX_LoadEData", tag, numbers, version) + (buffer ? "" : " buffer=null") + sizeText(size);
+  RecordStore* store = currentRecords();
+  const bool ok = store && numbers && store->load(tag, numbersFrom(numbers), buffer, size);
+  if (ok) line += " got=" + std::to_string(*size);
+  return logResult(line, ok);
+}
+
+FX_EXPORT int16_t WINAPI FX_SaveEData(uint32_t tag, const void* numbers, const void* buffer, uint32_t size, uint32_t version) {
+  const std::string line = recordCall("FX_SaveEData", tag, numbers, version) + " size=" + std::to_string(size);
+  RecordStore* store = currentRecords();
+  return logResult(line, store && numbers && store->save(tag, numbersFrom(numbers), buffer, size));
+}
+
+FX_EXPORT int16_t WINAPI FX_CreateEData(uint32_t tag, void* numbers, const void* buffer, uint32_t size, uint32_t version) {
+  std::string line = recordCall("FX_CreateEData", tag, numbers, version) + " size=" + std::to_string(size);
+  RecordStore* store = currentRecords();
+  if (!store || !numbers) return logResult(line, 0);
+  RecordNumbers n = numbersFrom(numbers);
+  const bool ok = store->create(tag, &n, buffer, size);
+  if (ok) {
+    std::memcpy(numbers, n.bytes, 8);
+    line += " new=" + numbersText(tag, n);
+  }
+  return logResult(line, ok);
+}
+
+FX_EXPORT int16_t WINAPI FX_DeleteEData(uint32_t tag, const void* numbers, uint32_t version) {
+  const std::string line = recordCall("FX_DeleteEData", tag, numbers, version);
+  RecordStore* store = currentRecords();
+  return logResult(line, store && numbers && store->remove(tag, numbersFrom(numbers)));
+}
+
+namespace {
+
+int16_t step(const char* name, bool forward, uint32_t tag, void* numbers, void* buffer, uint32_t* size, uint32_t version) {
+  std::string line = recordCall(name, tag, numbers, version) + (buffer ? "" : " buffer=null") + sizeText(size);
+  RecordStore* store = currentRecords();
+  if (!store || !numbers) return logResult(line, 0);
+  RecordNumbers n = numbersFrom(numbers);
+  const bool ok = forward ? store->next(tag, &n, buffer, size) : store->previous(tag, &n, buffer, size);
+  if (ok) {
+    std::memcpy(numbers, n.bytes, 8);
+    line += " found=" + numbersText(tag, n) + " got=" + std::to_string(*size);
+  }
+  return logResult(line, ok);
+}
+
+}  // namespace
+
+FX_EXPORT int16_t WINAPI FX_NextEData(uint32_t tag, void* numbers, void* buffer, uint32_t* size, uint32_t version) {
+  return step("FX_NextEData", true, tag, numbers, buffer, size, version);
+}
+
+FX_EXPORT int16_t WINAPI FX_PreviousEData(uint32_t tag, void* numbers, void* buffer, uint32_t* size, uint32_t version) {
+  return step("FX_PreviousEData", false, tag, numbers, buffer, size, version);
+}
+
+// ---- Documents -------------------------------------------------------------
+
+FX_EXPORT int32_t WINAPI FX_GetCurrentEnigmaDocument(uint32_t version) {
+  const int32_t doc = app().currentDocument;
+  app().calls.add("FX_GetCurrentEnigmaDocument v=" + hex32(version) + " -> " + std::to_string(doc));
+  return doc;
+}
+
+FX_EXPORT int16_t WINAPI FX_SetCurrentEnigmaDocument(int32_t doc, uint32_t version) {
+  // Switches what FX_ calls work on without bringing the window to the front.
+  const bool ok = app().findDocument(doc) != nullptr;
+  if (ok) app().currentDocument = doc;
+  return logResult("FX_SetCurrentEnigmaDocument " + std::to_string(doc) + " v=" + hex32(version), ok);
+}
+
+FX_EXPORT int32_t WINAPI FX_GetNextEnigmaDocument(int32_t doc, uint32_t version) {
+  // Documents in opening order: 0 starts the walk, 0 ends it.
+  int32_t next = 0;
+  auto& docs = app().documents;
+  for (size_t i = 0; i < docs.size(); ++i) {
+    if (doc == 0 || docs[i]->number == doc) {
+      const size_t at = doc == 0 ? 0 : i + 1;
+      next = at < docs.size() ? docs[at]->number : 0;
+      break;
+    }
+  }
+  app().calls.add("FX_GetNextEnigmaDocument " + std::to_string(doc) + " v=" + hex32(version) + " -> " + std::to_string(next));
+  return next;
+}
+
+FX_EXPORT int16_t WINAPI FX_GetDocumentPath(int32_t doc, char* buffer, uint32_t version) {
+  const std::string line = "FX_GetDocumentPath " + std::to_string(doc) + " v=" + hex32(version);
+  OpenDocument* d = app().findDocument(doc);
+  if (!d || !buffer) return logResult(line, 0);
+  // The caller's buffer holds MAX_PATH bytes.
+  const size_t n = std::min<size_t>(d->doc.path.size(), MAX_PATH - 1);
+  std::memcpy(buffer, d->doc.path.data(), n);
+  buffer[n] = 0;
+  return logResult(line, 1);
+}
+
+// ---- Edits -----------------------------------------------------------------
+
+FX_EXPORT int16_t WINAPI FX_StartFinaleEdit(const char* label, uint32_t version) {
+  const std::string text = label ? label : "";
+  OpenDocument* d = app().current();
+  if (d) d->history->start(text);
+  return logResult("FX_StartFinaleEdit \"" + text + "\" v=" + hex32(version), d != nullptr);
+}
+
+FX_EXPORT int16_t WINAPI FX_EndFinaleEdit(int32_t keep, uint32_t version) {
+  OpenDocument* d = app().current();
+  const bool changed = d && d->history->end(keep != 0);
+  if (d) InvalidateRect(d->window, nullptr, TRUE);
+  return logResult("FX_EndFinaleEdit " + std::to_string(keep) + " v=" + hex32(version), changed);
+}
+
+FX_EXPORT int16_t WINAPI FX_CancelFinaleEdit(uint32_t version) {
+  OpenDocument* d = app().current();
+  return logResult("FX_CancelFinaleEdit v=" + hex32(version), d && d->history->cancel());
+}
+
+// ---- Alerts, redraw, commands -----------------------------------------------
+
+FX_EXPORT int16_t WINAPI FX_AlertMessage(int32_t a, int32_t b, int32_t c, const char* text, uint32_t version) {
+  const std::string message = text ? text : "";
+  app().calls.add("FX_AlertMessage " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + " \"" +
+                  message + "\" v=" + hex32(version) + " -> 1");
+  MessageBoxA(app().frame, message.c_str(), "Finale", MB_OK | MB_ICONEXCLAMATION);
+  return 1;
+}
+
+FX_EXPORT int16_t WINAPI FX_RedrawMusic(int32_t zero, uint32_t version) {
+  ++app().redrawCount;
+  if (OpenDocument* d = app().current()) InvalidateRect(d->window, nullptr, TRUE);
+  return logResult("FX_RedrawMusic " + std::to_string(zero) + " v=" + hex32(version), 1);
+}
+
+FX_EXPORT int16_t WINAPI FX_ExecuteMenuItem(int32_t command, uint32_t version) {
+  // Direct, synchronous dispatch: the command does not pass the message queue.
+  const size_t entry = app().calls.add("FX_ExecuteMenuItem " + std::to_string(command) + " v=" + hex32(version));
+  const bool ok = command > 0 && command <= 0xFFFF && runHostCommand(static_cast<UINT>(command));
+  app().calls.append(entry, " -> " + std::to_string(ok));
+  return ok;
+}

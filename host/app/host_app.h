@@ -1,0 +1,81 @@
+// State of the test host process: the host version it plays, its windows,
+// open documents, loaded plug-ins and the FX_ call log.  One instance, used
+// only on the user-interface thread.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "call_log.h"
+#include "document_file.h"
+#include "edit_history.h"
+#include "plugins.h"
+
+namespace zhost {
+
+struct OpenDocument {
+  int32_t number = 0;  // 1, 2, ... in opening order; never reused
+  Document doc;
+  std::unique_ptr<EditHistory> history;
+  std::string file;  // file it was opened from / last saved to ("" for new documents)
+  HWND window = nullptr;
+};
+
+struct HostApp {
+  uint32_t versionWord = 0x0A000000;  // raw version handed to FinaleExtensionVersion
+  HINSTANCE instance = nullptr;
+  HWND frame = nullptr;
+  HWND mdiClient = nullptr;
+  HWND statusBar = nullptr;
+  HMENU pluginMenu = nullptr;
+
+  std::vector<std::unique_ptr<OpenDocument>> documents;
+  int32_t currentDocument = 0;  // what FX_ calls work on; 0 = none
+  int32_t nextDocumentNumber = 1;
+
+  std::vector<std::unique_ptr<Plugin>> plugins;
+  bool pluginsLoaded = false;
+  int redrawCount = 0;
+  CallLog calls;
+
+  OpenDocument* findDocument(int32_t number);
+  OpenDocument* current() { return findDocument(currentDocument); }
+};
+
+HostApp& app();
+
+// Top-level menu positions of the frame's menu bar.
+constexpr int kPluginMenuPosition = 5;
+// Host commands the host itself handles (reference numbering).
+constexpr UINT kCmdUndo = 10501;
+constexpr UINT kCmdRedo = 10502;
+constexpr UINT kCmdExit = 10099;
+// Plug-in menu items get command numbers from here on.
+constexpr UINT kFirstPluginCommand = 40000;
+
+// frame_window.cpp
+bool createFrameWindow(int showCommand);
+void setStatusText(const std::string& text);
+// Creates an MDI document window by WM_MDICREATE to the MDI client.
+HWND createDocumentWindow(const std::string& title);
+// Runs a host command synchronously, as WM_COMMAND and FX_ExecuteMenuItem do.
+bool runHostCommand(UINT command);
+
+// documents.cpp
+OpenDocument* openDocumentFile(const std::string& file, std::string* error);
+OpenDocument* newDocument(const std::string& path);
+bool closeDocument(int32_t number);
+bool saveDocument(OpenDocument& document, const std::string& file, std::string* error);
+void activateDocument(OpenDocument& document);
+void closeAllDocuments();
+
+// Reads or writes a whole file; writes go to a temporary file first and
+// replace the target only when complete.
+bool readWholeFile(const std::string& file, std::string* text, std::string* error);
+bool writeFileReplacing(const std::string& file, const std::string& text, std::string* error);
+
+}  // namespace zhost

@@ -1,0 +1,45 @@
+// The plug-in folder: every *.fxt loaded in sorted order through its six
+// entry points, one menu item per enumerated caption, invocation by command
+// number, termination in reverse order.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zhost {
+
+struct PluginItem {
+  int16_t index;
+  UINT command;
+  std::string caption;
+};
+
+struct Plugin {
+  std::string file;  // full path
+  std::string name;  // file name, e.g. "cordalib.fxt"
+  HMODULE module = nullptr;
+  std::vector<PluginItem> items;
+  // Entry points, all __stdcall.
+  int32_t(WINAPI* version)(int32_t) = nullptr;
+  int16_t(WINAPI* init)(HWND, int32_t) = nullptr;
+  int16_t(WINAPI* enumerate)(int32_t, int16_t, void*) = nullptr;
+  int32_t(WINAPI* invoke)(HWND, int16_t, int32_t, int32_t) = nullptr;
+  void(WINAPI* terminate)(int32_t) = nullptr;
+  int16_t(WINAPI* menuStatus)(int32_t) = nullptr;
+};
+
+// Loads every *.fxt of the folder; reports each refusal through report().
+void loadPlugins(const std::string& folder, void (*report)(const std::string& line));
+// Calls FinaleExtensionTerminate in reverse load order and frees the modules.
+void unloadPlugins();
+// The plug-in item with this command number, or null.
+const PluginItem* findPluginItem(UINT command, Plugin** owner);
+// Calls FinaleExtensionInvoke of the item's plug-in; false when no such item.
+bool invokePluginCommand(UINT command);
+// Enables the plug-in menu items by FinaleExtensionGetMenuStatus.
+void updatePluginMenuStatus();
+
+}  // namespace zhost

@@ -1,0 +1,58 @@
+// zeltosuite.fxt host entry points.  For now the suite announces its six tool
+// items and answers the host's calls; the tools come later.
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+uint32_t g_hostVersionWord = 0;
+HWND g_hostWindow = nullptr;
+
+const char* const kToolNames[] = {"Dialog Enhancer",    "Razo VERI",    "Text Block Manager",
+                                  "Rehearsal Figures", "Tempo Viewer", "Settings Transfer"};
+const char* const kToolAccelerated[] = {"&Dialog Enhancer",    "&Razo VERI",    "&Text Block Manager",
+                                        "&Rehearsal Figures", "Te&mpo Viewer", "&Settings Transfer"};
+
+void hostAlert(const char* text) {
+  HMODULE host = GetModuleHandleA("FINALE.EXE");
+  if (!host) host = GetModuleHandleA("FINDEMO.EXE");
+  using AlertFn = int16_t(WINAPI*)(int32_t, int32_t, int32_t, const char*, uint32_t);
+  auto alert = host ? reinterpret_cast<AlertFn>(reinterpret_cast<void*>(GetProcAddress(host, "FX_AlertMessage"))) : nullptr;
+  if (alert) alert(0, 0, 0, text, 0x0A010000);
+}
+
+}  // namespace
+
+#define ENTRY extern "C" __declspec(dllexport)
+
+ENTRY int32_t WINAPI FinaleExtensionVersion(int32_t rawVersion) {
+  g_hostVersionWord = static_cast<uint32_t>(rawVersion);
+  return g_hostVersionWord < 0x0B000000u ? 0x05000005 : -1;
+}
+
+ENTRY int16_t WINAPI FinaleExtensionInit(HWND hostWindow, int32_t) {
+  g_hostWindow = hostWindow;
+  return 1;
+}
+
+ENTRY int16_t WINAPI FinaleExtensionEnumerate(int32_t, int16_t index, char* record) {
+  if (index < 0 || index >= 6 || !record) return 0;
+  std::snprintf(record, 64, "Zelto! Lite - %s [v 0.17c]...", kToolAccelerated[index]);
+  std::strncpy(record + 128, kToolNames[index], 64);
+  return 1;
+}
+
+ENTRY int32_t WINAPI FinaleExtensionInvoke(HWND, int16_t index, int32_t, int32_t) {
+  if (index < 0 || index >= 6) return 0;
+  char text[128];
+  std::snprintf(text, sizeof text, "%s is not available in this build.", kToolNames[index]);
+  hostAlert(text);
+  return 1;
+}
+
+ENTRY void WINAPI FinaleExtensionTerminate(int32_t) { g_hostWindow = nullptr; }
+
+ENTRY int16_t WINAPI FinaleExtensionGetMenuStatus(int32_t) { return 1; }

@@ -1,0 +1,27 @@
+// The sample scores of the test host, built record by record.  README.md in
+// this folder lists what each one holds; generate_samples writes them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "document_file.h"
+
+namespace zsamples {
+
+// "Sample Score": 32 measures, 9 staves, 8 systems on 3 pages, page texts,
+// expressions and tempo markings.
+zhost::Document buildSampleScore();
+
+// "Second Score": a smaller document with other options, measure numbers that
+// restart in each region, and a page whose layout has not been computed.
+zhost::Document buildSecondScore();
+
+struct SampleFile {
+  std::string fileName;
+  zhost::Document (*build)();
+};
+// Every file the generator writes.
+const std::vector<SampleFile>& sampleFiles();
+
+}  // namespace zsamples

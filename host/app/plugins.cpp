@@ -93,11 +93,12 @@ void loadPlugins(const std::string& folder, void (*report)(const std::string& li
   DrawMenuBar(app().frame);
 }
 
-void unloadPlugins() {
+void unloadPlugins(void (*report)(const std::string& line)) {
   auto& plugins = app().plugins;
   while (!plugins.empty()) {
     Plugin& p = *plugins.back();
     p.terminate(0);
+    if (report) report("plugin " + p.name + " terminated");
     FreeLibrary(p.module);
     plugins.pop_back();
   }

@@ -34,7 +34,7 @@ struct Plugin {
 // Loads every *.fxt of the folder; reports each refusal through report().
 void loadPlugins(const std::string& folder, void (*report)(const std::string& line));
 // Calls FinaleExtensionTerminate in reverse load order and frees the modules.
-void unloadPlugins();
+void unloadPlugins(void (*report)(const std::string& line) = nullptr);
 // The plug-in item with this command number, or null.
 const PluginItem* findPluginItem(UINT command, Plugin** owner);
 // Calls FinaleExtensionInvoke of the item's plug-in; false when no such item.

@@ -13,8 +13,13 @@ namespace {
 
 constexpr const char* kHeader = "zdoc 1";
 
+// Records that are text: raw texts, expression texts, custom-line texts,
+// staff-list names and text-repeat texts.
 bool isTextTag(uint32_t tag) {
-  return tag == makeTag('t', 'x', 'b', 'l') || tag == makeTag('t', 'x', 'x', 'p') || tag == makeTag('t', 'x', 's', 's');
+  for (uint32_t t : {makeTag('t', 'x', 'b', 'l'), makeTag('t', 'x', 'x', 'p'), makeTag('t', 'x', 's', 's'),
+                     makeTag('o', 's', 'D', 'c'), makeTag('o', 's', 'R', 'T')})
+    if (tag == t) return true;
+  return false;
 }
 
 void appendInt(std::string& out, long long v) {

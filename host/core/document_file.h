@@ -11,7 +11,8 @@
 // Numbers: cmper inci, then the two "more" words only when either is non-zero;
 // entry-numbered tags give entry index, then the last word when non-zero.
 // Words are signed 16-bit decimals (little-endian in the record); an odd last
-// byte is "b<0..255>".  Text tags keep their bytes in quotes: \\ \" and \xNN
+// byte is "b<0..255>".  Text records (txbl, txxp, txss, osDc, osRT) keep
+// their bytes in quotes: \\ \" and \xNN
 // for bytes below 0x20, 0x7F and from 0x80 (code page 1252).
 #pragma once
 

@@ -364,6 +364,23 @@ bool Runner::execute(const std::string& rawLine, const Tokens& t, std::string* e
     for (const std::string& line : scriptOutput().lastResults()) *error += "\n  | " + line;
     return false;
   }
+  if (cmd == "lookup") {
+    if (!needArgs(2, "lookup <module> <export>")) return false;
+    HMODULE module = GetModuleHandleA(arg(1).c_str());
+    const bool found = module && GetProcAddress(module, arg(2).c_str());
+    scriptOutput().line("lookup " + arg(1) + " " + arg(2) + (found ? " found" : " missing"));
+    return true;
+  }
+  if (cmd == "fails") {
+    // The rest of the line is a command that must fail; its message is a result.
+    if (t.size() < 2) return *error = "usage: fails <command ...>", false;
+    const std::string inner = rawLine.substr(rawLine.find("fails") + 6);
+    std::string innerError;
+    if (execute(inner, Tokens(t.begin() + 1, t.end()), &innerError))
+      return *error = "the command succeeded: " + inner, false;
+    scriptOutput().line("failed: " + innerError);
+    return true;
+  }
   if (cmd == "quit") {
     quit_ = true;
     return true;
@@ -374,7 +391,7 @@ bool Runner::execute(const std::string& rawLine, const Tokens& t, std::string* e
 
 bool Runner::finish() {
   // Plug-ins terminate while answers can still be served.
-  unloadPlugins();
+  unloadPlugins([](const std::string& line) { scriptOutput().line(line); });
   pumpUntilIdle();
   for (const ModalAnswer& a : pendingModalAnswers())
     scriptOutput().error("answer '" + a.kind + " " + a.button + "' declared on line " + std::to_string(a.declaredOnLine) +

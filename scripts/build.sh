@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the Win32 deliverables and test host (build/win32) and the native
+# portable modules with their tests (build/native, ASan+UBSan) and fuzz
+# targets (build/fuzz).  Usage: scripts/build.sh [win32|native|fuzz]...
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build"
+jobs=$(nproc)
+targets=("$@")
+[ "${#targets[@]}" -gt 0 ] || targets=(win32 native fuzz)
+
+for t in "${targets[@]}"; do
+  case "$t" in
+    win32)
+      cmake -S "$root" -B "$build/win32" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
+        -DCMAKE_BUILD_TYPE=Release >/dev/null
+      cmake --build "$build/win32" -j "$jobs" ;;
+    native)
+      cmake -S "$root" -B "$build/native" -DCMAKE_BUILD_TYPE=Debug >/dev/null
+      cmake --build "$build/native" -j "$jobs" ;;
+    fuzz)
+      CC=clang CXX=clang++ cmake -S "$root" -B "$build/fuzz" -DZELTO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+      cmake --build "$build/fuzz" -j "$jobs" ;;
+    *) echo "build: unknown build '$t'" >&2; exit 2 ;;
+  esac
+done

@@ -46,6 +46,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+    if (a == "--help") {
+      usage("the test host");
+      return 0;
+    }
     if (a == "--version") {
       int64_t v = 0;
       if (!parseScriptInt(value(), &v)) return usage("bad --version"), 2;

@@ -1,0 +1,18 @@
+# The demo: the test host with both plug-ins on the sample score.
+version 0x0A000000
+plugins
+open ../samples/sample-score.zdoc
+open ../samples/second-score.zdoc
+front 1
+menus
+screenshot host-window.png
+answer msgbox OK
+menu "Corda..."
+answer msgbox OK
+menu "Zelto! Lite - &Rehearsal Figures [v 0.17c]..."
+record SOMS 9 0
+record SOMN 2 0
+record txbl 2 0
+save sample-score.zdoc
+log
+quit

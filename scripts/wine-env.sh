@@ -7,8 +7,14 @@ export WINEARCH=win32
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEDEBUG=-all
 export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+if [ ! -f "$WINEPREFIX/.zelto-ready" ]; then
   echo "wine: creating the prefix $WINEPREFIX"
   wineboot -i >/dev/null 2>&1
+  # A virtual desktop: windows live inside one X window, so no window manager
+  # is needed (Wine would otherwise wait for one whenever a window closes) and
+  # screenshots show Wine's own title bars at a fixed screen size.
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
   wineserver -w
+  touch "$WINEPREFIX/.zelto-ready"
 fi

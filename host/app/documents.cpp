@@ -75,7 +75,7 @@ OpenDocument* openDocumentFile(const std::string& file, std::string* error) {
   Document doc;
   DocumentError parseError;
   if (!parseDocument(text, &doc, &parseError)) {
-    *error = file + ": " + parseError.text();
+    *error = parseError.text();
     return nullptr;
   }
   return addDocument(std::move(doc), file);

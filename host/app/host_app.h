@@ -66,6 +66,7 @@ HWND createDocumentWindow(const std::string& title);
 bool runHostCommand(UINT command);
 
 // documents.cpp
+// Opens a document file; on failure *error says what is wrong ("line 4: ...").
 OpenDocument* openDocumentFile(const std::string& file, std::string* error);
 OpenDocument* newDocument(const std::string& path);
 bool closeDocument(int32_t number);

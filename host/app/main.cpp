@@ -79,13 +79,13 @@ int main(int argc, char** argv) {
   }
   if (!script.empty()) {
     if (!transcript.empty()) scriptOutput().setFile(transcript);
-    return runScript(script, outDir);
+    return runScript(script, outDir, pluginFolder);
   }
 
   loadPlugins(pluginFolder, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
   for (const std::string& file : documents) {
     std::string error;
-    if (!openDocumentFile(file, &error)) std::fprintf(stderr, "FINALE.EXE: %s\n", error.c_str());
+    if (!openDocumentFile(file, &error)) std::fprintf(stderr, "FINALE.EXE: %s: %s\n", file.c_str(), error.c_str());
   }
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {

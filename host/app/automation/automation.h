@@ -67,7 +67,8 @@ bool screenshotWindow(HWND window, const std::string& file, std::string* error);
 
 // script_runner.cpp: runs a script file; returns the process exit status
 // (0 only when every line and check held).  Files a script reads are relative
-// to the script's folder, files it writes to outDir.
-int runScript(const std::string& file, const std::string& outDir);
+// to the script's folder, files it writes to outDir; "plugins" without a
+// folder loads pluginFolder.
+int runScript(const std::string& file, const std::string& outDir, const std::string& pluginFolder);
 
 }  // namespace zhost

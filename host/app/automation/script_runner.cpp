@@ -66,12 +66,6 @@ std::string folderOf(const std::string& file) {
   return slash == std::string::npos ? "." : file.substr(0, slash);
 }
 
-std::string exeFolder() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  return folderOf(path);
-}
-
 std::string withoutAmpersand(const std::string& s) {
   std::string out;
   for (size_t i = 0; i < s.size(); ++i) {
@@ -85,7 +79,8 @@ std::string withoutAmpersand(const std::string& s) {
 
 class Runner {
  public:
-  Runner(std::string script, std::string outDir) : script_(std::move(script)), outDir_(std::move(outDir)) {}
+  Runner(std::string script, std::string outDir, std::string pluginFolder)
+      : script_(std::move(script)), outDir_(std::move(outDir)), defaultPluginFolder_(std::move(pluginFolder)) {}
   int run();
 
  private:
@@ -109,7 +104,7 @@ class Runner {
   void listMenu(HMENU menu, const std::string& prefix);
   bool finish();
 
-  std::string script_, outDir_;
+  std::string script_, outDir_, defaultPluginFolder_;
   bool quit_ = false;
   int lineNo_ = 0;
 };
@@ -208,7 +203,7 @@ bool Runner::execute(const std::string& rawLine, const Tokens& t, std::string* e
   }
   if (cmd == "plugins") {
     if (app().pluginsLoaded) return *error = "plug-ins are already loaded", false;
-    const std::string folder = t.size() > 1 ? inputPath(arg(1)) : exeFolder() + "\\Plugins";
+    const std::string folder = t.size() > 1 ? inputPath(arg(1)) : defaultPluginFolder_;
     loadPlugins(folder, [](const std::string& line) { scriptOutput().line(line); });
     pumpUntilIdle();
     return true;
@@ -216,7 +211,7 @@ bool Runner::execute(const std::string& rawLine, const Tokens& t, std::string* e
   if (cmd == "open") {
     if (!needArgs(1, "open <file>")) return false;
     OpenDocument* d = openDocumentFile(inputPath(arg(1)), error);
-    if (!d) return false;
+    if (!d) return *error = arg(1) + ": " + *error, false;
     pumpUntilIdle();
     printDocument(*d);
     return true;
@@ -446,8 +441,8 @@ int Runner::run() {
 
 }  // namespace
 
-int runScript(const std::string& file, const std::string& outDir) {
-  Runner runner(windowsPath(file), windowsPath(outDir));
+int runScript(const std::string& file, const std::string& outDir, const std::string& pluginFolder) {
+  Runner runner(windowsPath(file), windowsPath(outDir), windowsPath(pluginFolder));
   return runner.run();
 }
 

@@ -6,6 +6,7 @@ open ../samples/second-score.zdoc
 front 1
 menus
 screenshot host-window.png
+screenshot plugin-menu.png menu 5
 answer msgbox OK
 menu "Corda..."
 answer msgbox OK

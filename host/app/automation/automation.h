@@ -64,6 +64,8 @@ bool callExport(const std::vector<ScriptToken>& args, std::string* error);
 
 // screenshot.cpp: the window as it is on screen, written as a PNG file.
 bool screenshotWindow(HWND window, const std::string& file, std::string* error);
+// The same with the menu bar's popup at this position open.
+bool screenshotMenu(HWND window, int position, const std::string& file, std::string* error);
 
 // script_runner.cpp: runs a script file; returns the process exit status
 // (0 only when every line and check held).  Files a script reads are relative

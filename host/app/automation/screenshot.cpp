@@ -2,20 +2,17 @@
 // from the screen after a full repaint and written as a PNG file.
 #include <windows.h>
 
+#include <cstring>
+
 #include "automation.h"
 #include "host_app.h"
 #include "png_writer.h"
 
 namespace zhost {
 
-bool screenshotWindow(HWND window, const std::string& file, std::string* error) {
-  SetForegroundWindow(window);
-  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  DrawMenuBar(window);
-  pumpUntilIdle();
-  Sleep(300);  // let the X server finish drawing before reading it back
-  pumpUntilIdle();
+namespace {
 
+bool captureScreenArea(HWND window, const std::string& file, std::string* error) {
   RECT r;
   GetWindowRect(window, &r);
   const int width = r.right - r.left, height = r.bottom - r.top;
@@ -52,6 +49,72 @@ bool screenshotWindow(HWND window, const std::string& file, std::string* error) 
 
   const std::vector<uint8_t> png = encodePng(static_cast<uint32_t>(width), static_cast<uint32_t>(height), rgb);
   return writeFileReplacing(file, std::string(png.begin(), png.end()), error);
+}
+
+void repaint(HWND window) {
+  SetForegroundWindow(window);
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  DrawMenuBar(window);
+  pumpUntilIdle();
+  Sleep(300);  // let the X server finish drawing before reading it back
+  pumpUntilIdle();
+}
+
+// A menu opened from the menu bar runs its own modal loop; a thread timer
+// fires inside it, takes the picture once the popup shows, and closes the menu.
+struct MenuShot {
+  HWND window = nullptr;
+  std::string file;
+  std::string error;
+  bool done = false;
+  int ticks = 0;
+} g_menuShot;
+
+void CALLBACK menuShotTimer(HWND, UINT, UINT_PTR id, DWORD) {
+  MenuShot& shot = g_menuShot;
+  if (shot.done) return;
+  HWND popup = FindWindowA("#32768", nullptr);
+  if ((!popup || !IsWindowVisible(popup)) && ++shot.ticks < 40) return;
+  if (!popup) shot.error = "the menu did not open";
+  Sleep(300);
+  if (popup && !captureScreenArea(shot.window, shot.file, &shot.error)) shot.error = "capture failed: " + shot.error;
+  shot.done = true;
+  KillTimer(nullptr, id);
+  EndMenu();
+}
+
+}  // namespace
+
+bool screenshotWindow(HWND window, const std::string& file, std::string* error) {
+  repaint(window);
+  return captureScreenArea(window, file, error);
+}
+
+bool screenshotMenu(HWND window, int position, const std::string& file, std::string* error) {
+  HMENU bar = GetMenu(window);
+  char caption[128] = {};
+  if (!bar || !GetSubMenu(bar, position) ||
+      !GetMenuStringA(bar, static_cast<UINT>(position), caption, sizeof caption, MF_BYPOSITION)) {
+    *error = "no menu at position " + std::to_string(position);
+    return false;
+  }
+  const char* amp = std::strchr(caption, '&');
+  if (!amp || !amp[1]) {
+    *error = "the menu at position " + std::to_string(position) + " has no access key";
+    return false;
+  }
+  repaint(window);
+  g_menuShot = MenuShot{};
+  g_menuShot.window = window;
+  g_menuShot.file = file;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, menuShotTimer);
+  // Opens the menu as its access key would, and returns when the menu closes.
+  SendMessageA(window, WM_SYSCOMMAND, SC_KEYMENU, static_cast<unsigned char>(amp[1]));
+  KillTimer(nullptr, timer);
+  pumpUntilIdle();
+  if (!g_menuShot.done) *error = "the menu did not open";
+  else *error = g_menuShot.error;
+  return error->empty();
 }
 
 }  // namespace zhost

@@ -326,8 +326,13 @@ bool Runner::execute(const std::string& rawLine, const Tokens& t, std::string* e
     return true;
   }
   if (cmd == "screenshot") {
-    if (!needArgs(1, "screenshot <file.png>")) return false;
-    if (!screenshotWindow(app().frame, outputPath(arg(1)), error)) return false;
+    if (!needArgs(1, "screenshot <file.png> [menu <position>]")) return false;
+    int64_t position = 0;
+    if (t.size() > 2 && (arg(2) != "menu" || !parseScriptInt(arg(3), &position)))
+      return *error = "usage: screenshot <file.png> [menu <position>]", false;
+    const bool ok = t.size() > 2 ? screenshotMenu(app().frame, static_cast<int>(position), outputPath(arg(1)), error)
+                                 : screenshotWindow(app().frame, outputPath(arg(1)), error);
+    if (!ok) return false;
     scriptOutput().line("screenshot " + quoteText(arg(1)));
     return true;
   }

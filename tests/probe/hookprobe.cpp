@@ -80,3 +80,10 @@ ENTRY int32_t WINAPI ProbeCount(const char* event) {
 }
 
 ENTRY void WINAPI ProbeClear() { g_events.clear(); }
+
+// Calls a notification callback once, as a library raising an event would:
+// (event, 2, pointer to the 16-bit value).
+ENTRY int32_t WINAPI ProbeNotify(int32_t(WINAPI* callback)(int32_t, int32_t, const void*), int32_t event, int32_t value) {
+  const int16_t word = static_cast<int16_t>(value);
+  return callback ? callback(event, 2, &word) : -1;
+}

@@ -8,46 +8,25 @@
 #include <cstring>
 
 #include "host_app.h"
+#include "record_calls.h"
 
 namespace zhost {
 namespace {
 
-std::string hex32(uint32_t v) {
-  char buf[12];
-  std::snprintf(buf, sizeof buf, "0x%08X", v);
-  return buf;
-}
-
-// "FX_LoadEData SOMS 1 0 size=24 v=0x0A010000"
-std::string recordCall(const char* name, uint32_t tag, const void* numbers, uint32_t version) {
-  std::string line = std::string(name) + " " + tagText(tag);
-  if (numbers) {
-    RecordNumbers n;
-    std::memcpy(n.bytes, numbers, 8);
-    line += " " + numbersText(tag, n);
-  } else {
-    line += " numbers=null";
-  }
-  return line + " v=" + hex32(version);
-}
+std::string hex32(uint32_t v) { return hexWord(v); }
 
 int16_t logResult(std::string line, int16_t result) {
   app().calls.add(line + " -> " + std::to_string(result));
   return result;
 }
 
-RecordStore* currentRecords() {
-  OpenDocument* d = app().current();
-  return d ? &d->doc.records : nullptr;
+RecordCalls& records() {
+  static RecordCalls calls(app().calls, []() -> RecordStore* {
+    OpenDocument* d = app().current();
+    return d ? &d->doc.records : nullptr;
+  });
+  return calls;
 }
-
-RecordNumbers numbersFrom(const void* numbers) {
-  RecordNumbers n;
-  std::memcpy(n.bytes, numbers, 8);
-  return n;
-}
-
-std::string sizeText(const uint32_t* size) { return size ? " size=" + std::to_string(*size) : " size=null"; }
 
 }  // namespace
 }  // namespace zhost
@@ -59,61 +38,27 @@ using namespace zhost;
 // ---- Records ---------------------------------------------------------------
 
 FX_EXPORT int16_t WINAPI FX_LoadEData(uint32_t tag, const void* numbers, void* buffer, uint32_t* size, uint32_t version) {
-  std::string line = recordCall("FX_LoadEData", tag, numbers, version) + (buffer ? "" : " buffer=null") + sizeText(size);
-  RecordStore* store = currentRecords();
-  const bool ok = store && numbers && store->load(tag, numbersFrom(numbers), buffer, size);
-  if (ok) line += " got=" + std::to_string(*size);
-  return logResult(line, ok);
+  return records().load(tag, numbers, buffer, size, version);
 }
 
 FX_EXPORT int16_t WINAPI FX_SaveEData(uint32_t tag, const void* numbers, const void* buffer, uint32_t size, uint32_t version) {
-  const std::string line = recordCall("FX_SaveEData", tag, numbers, version) + " size=" + std::to_string(size);
-  RecordStore* store = currentRecords();
-  return logResult(line, store && numbers && store->save(tag, numbersFrom(numbers), buffer, size));
+  return records().save(tag, numbers, buffer, size, version);
 }
 
 FX_EXPORT int16_t WINAPI FX_CreateEData(uint32_t tag, void* numbers, const void* buffer, uint32_t size, uint32_t version) {
-  std::string line = recordCall("FX_CreateEData", tag, numbers, version) + " size=" + std::to_string(size);
-  RecordStore* store = currentRecords();
-  if (!store || !numbers) return logResult(line, 0);
-  RecordNumbers n = numbersFrom(numbers);
-  const bool ok = store->create(tag, &n, buffer, size);
-  if (ok) {
-    std::memcpy(numbers, n.bytes, 8);
-    line += " new=" + numbersText(tag, n);
-  }
-  return logResult(line, ok);
+  return records().create(tag, numbers, buffer, size, version);
 }
 
 FX_EXPORT int16_t WINAPI FX_DeleteEData(uint32_t tag, const void* numbers, uint32_t version) {
-  const std::string line = recordCall("FX_DeleteEData", tag, numbers, version);
-  RecordStore* store = currentRecords();
-  return logResult(line, store && numbers && store->remove(tag, numbersFrom(numbers)));
+  return records().remove(tag, numbers, version);
 }
-
-namespace {
-
-int16_t step(const char* name, bool forward, uint32_t tag, void* numbers, void* buffer, uint32_t* size, uint32_t version) {
-  std::string line = recordCall(name, tag, numbers, version) + (buffer ? "" : " buffer=null") + sizeText(size);
-  RecordStore* store = currentRecords();
-  if (!store || !numbers) return logResult(line, 0);
-  RecordNumbers n = numbersFrom(numbers);
-  const bool ok = forward ? store->next(tag, &n, buffer, size) : store->previous(tag, &n, buffer, size);
-  if (ok) {
-    std::memcpy(numbers, n.bytes, 8);
-    line += " found=" + numbersText(tag, n) + " got=" + std::to_string(*size);
-  }
-  return logResult(line, ok);
-}
-
-}  // namespace
 
 FX_EXPORT int16_t WINAPI FX_NextEData(uint32_t tag, void* numbers, void* buffer, uint32_t* size, uint32_t version) {
-  return step("FX_NextEData", true, tag, numbers, buffer, size, version);
+  return records().next(tag, numbers, buffer, size, version);
 }
 
 FX_EXPORT int16_t WINAPI FX_PreviousEData(uint32_t tag, void* numbers, void* buffer, uint32_t* size, uint32_t version) {
-  return step("FX_PreviousEData", false, tag, numbers, buffer, size, version);
+  return records().previous(tag, numbers, buffer, size, version);
 }
 
 // ---- Documents -------------------------------------------------------------

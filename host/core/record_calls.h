@@ -1,0 +1,41 @@
+// The host's record functions as callers see them: FX_LoadEData and its
+// family over the current document's record store, each call written to the
+// call log.  The test host's exports are thin __stdcall shims over this, and
+// native tests of the layers above bind their table of host calls to it, so
+// both see one host with one behaviour.  Portable.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "call_log.h"
+#include "record_store.h"
+
+namespace zhost {
+
+class RecordCalls {
+ public:
+  // currentStore gives the current document's records, or null when none is open.
+  RecordCalls(CallLog& log, std::function<RecordStore*()> currentStore)
+      : log_(log), currentStore_(std::move(currentStore)) {}
+
+  int16_t load(uint32_t tag, const void* numbers, void* buffer, uint32_t* size, uint32_t version);
+  int16_t save(uint32_t tag, const void* numbers, const void* buffer, uint32_t size, uint32_t version);
+  int16_t create(uint32_t tag, void* numbers, const void* buffer, uint32_t size, uint32_t version);
+  int16_t remove(uint32_t tag, const void* numbers, uint32_t version);
+  int16_t next(uint32_t tag, void* numbers, void* buffer, uint32_t* size, uint32_t version);
+  int16_t previous(uint32_t tag, void* numbers, void* buffer, uint32_t* size, uint32_t version);
+
+ private:
+  int16_t step(const char* name, bool forward, uint32_t tag, void* numbers, void* buffer, uint32_t* size,
+               uint32_t version);
+  int16_t finish(std::string line, bool ok);
+
+  CallLog& log_;
+  std::function<RecordStore*()> currentStore_;
+};
+
+// "0x0A010000"
+std::string hexWord(uint32_t value);
+
+}  // namespace zhost

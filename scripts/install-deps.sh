@@ -3,13 +3,19 @@
 # compilers and CMake, MinGW-w64 for i686, Wine with i386, a virtual X
 # display, GoogleTest and Google Benchmark, and an English UTF-8 locale (so
 # Wine's ANSI code page is 1252).  Does nothing when all is there.
+#
+# Packages go in without their recommended ones, so fonts-liberation, which
+# Wine recommends, is named here: without Liberation Sans Wine falls back to
+# DejaVu Sans for its default sans-serif face, and windows and screenshots on
+# a fresh machine would differ from those where Wine came with what it
+# recommends.
 set -euo pipefail
 
 packages=(
   ca-certificates make cmake g++ clang libclang-rt-14-dev
   googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-tools
-  wine wine32:i386 xvfb xauth locales procps
+  wine wine32:i386 fonts-liberation xvfb xauth locales procps
 )
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
@@ -25,8 +31,15 @@ if [ "${#missing[@]}" -gt 0 ]; then
   if ! dpkg --print-foreign-architectures | grep -qx i386; then dpkg --add-architecture i386; fi
   echo "install-deps: installing ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  log=$(mktemp)
+  # apt's output is shown only when it fails.
+  if ! { apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    echo "install-deps: installing packages failed" >&2
+    exit 1
+  fi
+  rm -f "$log"
 fi
 
 if ! locale -a 2>/dev/null | grep -qi '^en_US\.utf-\?8$'; then

@@ -1,0 +1,261 @@
+// Record compatibility layer: version adjustment, the 'pf' emulation and the
+// load special cases.
+#include "record_compat.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "pf_records.h"
+
+namespace hostapi {
+
+namespace {
+
+constexpr uint32_t kVersion2003 = 0x08000000;
+constexpr uint32_t kVersion2004 = 0x09000000;
+
+struct LayoutChange {
+  uint32_t tag;
+  uint32_t oldSize, newSize;
+  const char* warning;
+};
+
+constexpr LayoutChange kLayoutChanges[] = {
+    {0x53444746, 12, 10, "Warning to plug-in developer: EDTGfhold2004 used with wrong version parameter"},         // SDGF
+    {0x534F5458, 48, 26, "Warning to plug-in developer: EDTTextBlock2004 used with wrong version parameter"},      // SOTX
+    {0x6F74444F, 12, 34, "Warning to plug-in developer: EDTShapeExpression2004 used with wrong version parameter"},  // otDO
+};
+
+constexpr uint32_t kArticulationTag = 0x4F044958;
+constexpr uint32_t kTablatureTag = 0x4F096649;
+constexpr uint32_t kShapeTag = 0x534F5344;        // SOSD
+constexpr uint32_t kShapeOptionTag = 0x6F745344;  // otSD
+constexpr uint32_t kShapeSize = 66;
+
+int16_t cmperOf(const void* numbers) {
+  int16_t cmper;
+  std::memcpy(&cmper, numbers, 2);
+  return cmper;
+}
+
+// The numbers block of an option record: cmper (0 stands for -2), inci.
+void optionNumbers(int16_t cmper, int16_t inci, uint8_t out[8]) {
+  const int16_t c = cmper == 0 ? -2 : cmper;
+  std::memset(out, 0, 8);
+  std::memcpy(out, &c, 2);
+  std::memcpy(out + 2, &inci, 2);
+}
+
+bool sameComponent(const PfField& a, const PfField& b) {
+  return a.component[0] == b.component[0] && a.component[1] == b.component[1] && a.cmper == b.cmper && a.inci == b.inci;
+}
+
+uint16_t getWord(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+void putWord(uint8_t* p, uint16_t v) {
+  p[0] = static_cast<uint8_t>(v);
+  p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+// Option words -> record bytes.
+void fieldFromComponent(const PfField& f, const uint8_t* component, uint8_t* record) {
+  const uint8_t* w = component + 2 * f.word;
+  uint8_t* r = record + f.offset;
+  switch (f.conversion) {
+    case Conversion::SwapHalves:
+      putWord(r, getWord(w + 2));
+      putWord(r + 2, getWord(w));
+      break;
+    case Conversion::Inverse:
+      putWord(r, getWord(w) == 0 ? 1 : 0);
+      break;
+    case Conversion::LowByte:
+      putWord(r, getWord(w) & 0xFF);
+      break;
+    case Conversion::Copy:
+      putWord(r, getWord(w));
+      break;
+  }
+}
+
+// Record bytes -> option words; true when a word changed.
+bool fieldIntoComponent(const PfField& f, const uint8_t* record, uint8_t* component) {
+  uint8_t* w = component + 2 * f.word;
+  const uint8_t* r = record + f.offset;
+  uint16_t words[2];
+  int count = 1;
+  switch (f.conversion) {
+    case Conversion::SwapHalves:
+      words[0] = getWord(r + 2);
+      words[1] = getWord(r);
+      count = 2;
+      break;
+    case Conversion::Inverse:
+      words[0] = getWord(r) == 0 ? 1 : 0;
+      break;
+    case Conversion::LowByte:
+      words[0] = static_cast<uint16_t>(static_cast<int16_t>(static_cast<int8_t>(r[0])));
+      break;
+    case Conversion::Copy:
+      words[0] = getWord(r);
+      break;
+  }
+  bool changed = false;
+  for (int i = 0; i < count; ++i) {
+    if (getWord(w + 2 * i) != words[i]) {
+      putWord(w + 2 * i, words[i]);
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+}  // namespace
+
+uint32_t RecordCompat::adjustVersion(uint32_t tag, uint32_t size, uint32_t version) {
+  if (size == 0) return version;
+  for (const LayoutChange& c : kLayoutChanges) {
+    if (c.tag != tag) continue;
+    if (size == c.oldSize && version > kVersion2003) return kVersion2003;
+    if (size == c.newSize && version < kVersion2004 && host_.alert) host_.alert(host_.context, c.warning);
+    return version;
+  }
+  return version;
+}
+
+int16_t RecordCompat::loadPatternFilled(uint32_t tag, const void* numbers, void* buffer, uint32_t* size,
+                                        uint32_t version, uint32_t patternBytes) {
+  // The host fills these records even when it reports failure; zeroing the
+  // start first shows whether it did.  Never more than the caller's buffer.
+  const uint32_t zeroed = std::min(patternBytes, *size);
+  std::memset(buffer, 0, zeroed);
+  if (host_.load(host_.context, tag, numbers, buffer, size, version)) return 1;
+  const auto* bytes = static_cast<const uint8_t*>(buffer);
+  return std::any_of(bytes, bytes + zeroed, [](uint8_t b) { return b != 0; }) ? 1 : 0;
+}
+
+int16_t RecordCompat::loadShape(const void* numbers, void* buffer, uint32_t* size, uint32_t version) {
+  if (host_.load(host_.context, kShapeTag, numbers, buffer, size, version)) return 1;
+  // A shape whose record is gone but whose option record exists is present and empty.
+  uint8_t optionNumbersBlock[8];
+  std::memcpy(optionNumbersBlock, numbers, 8);
+  std::memset(optionNumbersBlock + 2, 0, 2);
+  uint8_t option[kOptionComponentSize];
+  uint32_t optionSize = sizeof option;
+  if (!size || !host_.load(host_.context, kShapeOptionTag, optionNumbersBlock, option, &optionSize, version)) return 0;
+  if (buffer) std::memset(buffer, 0, std::min(kShapeSize, *size));
+  *size = kShapeSize;
+  return 1;
+}
+
+int16_t RecordCompat::load(uint32_t tag, const void* numbers, void* buffer, uint32_t* size, uint32_t version) {
+  version = adjustVersion(tag, size ? *size : 0, version);
+  if (!numbers) return host_.load(host_.context, tag, numbers, buffer, size, version);
+
+  if (tag == kArticulationTag && buffer && size) return loadPatternFilled(tag, numbers, buffer, size, version, 48);
+  if (tag == kTablatureTag && buffer && size) return loadPatternFilled(tag, numbers, buffer, size, version, 108);
+  if (tag == kShapeTag) return loadShape(numbers, buffer, size, version);
+
+  const int16_t cmper = cmperOf(numbers);
+  if (const FieldMappedRecord* rec = findFieldMappedRecord(tag, cmper)) {
+    if (!size) return 0;
+    if (buffer && *size < rec->size) return 0;  // the caller's buffer must hold the whole record
+    *size = rec->size;
+    if (!buffer) return 1;
+    auto* out = static_cast<uint8_t*>(buffer);
+    bool done[kMaxFields] = {};
+    for (size_t i = 0; i < rec->fieldCount; ++i) {
+      if (done[i]) continue;
+      const PfField& first = rec->fields[i];
+      // Cleared for every component, so a missing one reads as zeros and
+      // never lends the previous component's words.
+      uint8_t component[kOptionComponentSize] = {};
+      uint8_t componentNumbers[8];
+      optionNumbers(first.cmper, first.inci, componentNumbers);
+      uint32_t componentSize = sizeof component;
+      host_.load(host_.context, optionTag(first.component[0], first.component[1]), componentNumbers, component,
+                 &componentSize, version);
+      for (size_t j = i; j < rec->fieldCount; ++j) {
+        if (done[j] || !sameComponent(first, rec->fields[j])) continue;
+        fieldFromComponent(rec->fields[j], component, out);
+        done[j] = true;
+      }
+    }
+    return 1;
+  }
+
+  if (const SplitRecord* rec = findSplitRecord(tag, cmper)) {
+    const uint32_t total = static_cast<uint32_t>(rec->count) * kOptionComponentSize;
+    if (!size || (buffer && *size < total)) return 0;
+    if (buffer) {
+      auto* out = static_cast<uint8_t*>(buffer);
+      const int16_t start = rec->startFromCmper ? static_cast<int16_t>(cmper - 1) : 0;
+      for (int16_t k = 0; k < rec->count; ++k) {
+        uint8_t* slice = out + k * kOptionComponentSize;
+        std::memset(slice, 0, kOptionComponentSize);
+        uint8_t componentNumbers[8];
+        optionNumbers(-2, static_cast<int16_t>(start + k), componentNumbers);
+        uint32_t componentSize = kOptionComponentSize;
+        host_.load(host_.context, rec->componentTag, componentNumbers, slice, &componentSize, version);
+      }
+    }
+    *size = total;
+    return 1;
+  }
+  return host_.load(host_.context, tag, numbers, buffer, size, version);
+}
+
+int16_t RecordCompat::save(uint32_t tag, const void* numbers, const void* buffer, uint32_t size, uint32_t version) {
+  version = adjustVersion(tag, size, version);
+  if (version < kVersion2003 || !numbers) return host_.save(host_.context, tag, numbers, buffer, size, version);
+
+  const int16_t cmper = cmperOf(numbers);
+  if (const FieldMappedRecord* rec = findFieldMappedRecord(tag, cmper)) {
+    if (!buffer || size < rec->size) return 0;
+    const auto* in = static_cast<const uint8_t*>(buffer);
+    bool done[kMaxFields] = {};
+    for (size_t i = 0; i < rec->fieldCount; ++i) {
+      if (done[i]) continue;
+      const PfField& first = rec->fields[i];
+      const uint32_t componentTag = optionTag(first.component[0], first.component[1]);
+      uint8_t component[kOptionComponentSize] = {};
+      uint8_t componentNumbers[8];
+      optionNumbers(first.cmper, first.inci, componentNumbers);
+      uint32_t componentSize = sizeof component;
+      host_.load(host_.context, componentTag, componentNumbers, component, &componentSize, version);
+      bool changed = false;
+      for (size_t j = i; j < rec->fieldCount; ++j) {
+        if (done[j] || !sameComponent(first, rec->fields[j])) continue;
+        changed |= fieldIntoComponent(rec->fields[j], in, component);
+        done[j] = true;
+      }
+      // Only components whose words changed are written back.
+      if (changed) host_.save(host_.context, componentTag, componentNumbers, component, sizeof component, version);
+    }
+    return 1;
+  }
+
+  if (const SplitRecord* rec = findSplitRecord(tag, cmper)) {
+    const uint32_t total = static_cast<uint32_t>(rec->count) * kOptionComponentSize;
+    if (!buffer || size < total) return 0;
+    const auto* in = static_cast<const uint8_t*>(buffer);
+    const int16_t start = rec->startFromCmper ? static_cast<int16_t>(cmper - 1) : 0;
+    for (int16_t k = 0; k < rec->count; ++k) {
+      uint8_t componentNumbers[8];
+      optionNumbers(-2, static_cast<int16_t>(start + k), componentNumbers);
+      host_.save(host_.context, rec->componentTag, componentNumbers, in + k * kOptionComponentSize,
+                 kOptionComponentSize, version);
+    }
+    return 1;
+  }
+  return host_.save(host_.context, tag, numbers, buffer, size, version);
+}
+
+int16_t RecordCompat::create(uint32_t tag, void* numbers, const void* buffer, uint32_t size, uint32_t version) {
+  return host_.create(host_.context, tag, numbers, buffer, size, adjustVersion(tag, size, version));
+}
+
+int16_t RecordCompat::next(uint32_t tag, void* numbers, void* buffer, uint32_t* size, uint32_t version) {
+  return host_.next(host_.context, tag, numbers, buffer, size, adjustVersion(tag, size ? *size : 0, version));
+}
+
+}  // namespace hostapi

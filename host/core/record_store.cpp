@@ -107,7 +107,9 @@ bool RecordStore::create(uint32_t tag, RecordNumbers* numbers, const void* data,
   if (numberingOf(tag) == Numbering::EntryIndex) {
     if (assigned.word(2) == -1) {
       int16_t last = -1;
-      assigned.setWord(2, lastIndexOf(tag, assigned, &last) ? static_cast<int16_t>(std::max(0, last + 1)) : 0);
+      const bool any = lastIndexOf(tag, assigned, &last);
+      if (any && last == INT16_MAX) return false;
+      assigned.setWord(2, any ? static_cast<int16_t>(std::max(0, last + 1)) : 0);
     }
   } else if (assigned.cmper() == -1) {
     auto it = freeCmpers_.find(tag);
@@ -140,6 +142,16 @@ bool RecordStore::remove(uint32_t tag, const RecordNumbers& numbers) {
 void RecordStore::shiftDown(uint32_t tag, const RecordNumbers& removed) {
   const Numbering numbering = numberingOf(tag);
   const int indexWord = numbering == Numbering::EntryIndex ? 2 : 1;
+  // A position is its index alone; records that differ only in the words
+  // after it share the position, which stays taken while one of them is left.
+  RecordNumbers positionStart = removed;
+  for (int w = indexWord + 1; w < 4; ++w) positionStart.setWord(w, INT16_MIN);
+  auto first = records_.lower_bound(keyOf(tag, positionStart));
+  if (first != records_.end() && first->first.tag == tag &&
+      first->second.numbers.word(indexWord) == removed.word(indexWord) &&
+      (numbering == Numbering::EntryIndex ? first->second.numbers.entry() == removed.entry()
+                                          : first->second.numbers.cmper() == removed.cmper()))
+    return;
   auto it = records_.upper_bound(keyOf(tag, removed));
   while (it != records_.end() && it->first.tag == tag) {
     RecordNumbers& n = it->second.numbers;

@@ -46,7 +46,9 @@ class RecordStore {
   // cmper's list; an entry-numbered tag with index -1 appends to the entry.
   // Fails when the resulting numbers already exist.  *numbers gets the result.
   bool create(uint32_t tag, RecordNumbers* numbers, const void* data, uint32_t size);
-  // FX_DeleteEData: later positions of an index list shift down by one.
+  // FX_DeleteEData: later positions of an index list shift down by one once
+  // the deleted record's position is empty (records that differ only in the
+  // words after the index share a position).
   bool remove(uint32_t tag, const RecordNumbers& numbers);
   // FX_NextEData / FX_PreviousEData: the record after / before *numbers (which
   // need not exist) within the same tag; copies like load and updates *numbers.

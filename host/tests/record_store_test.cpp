@@ -152,6 +152,36 @@ TEST(RecordStore, DeleteInIndexListShiftsLaterPositionsOfThatListOnly) {
   EXPECT_FALSE(s.remove(kSOMS, RecordNumbers::of(5, 0)));
 }
 
+TEST(RecordStore, IndexListPositionIsTheIndexAloneSoNothingIsLostOnDelete) {
+  RecordStore s;
+  put(s, kOtDY, RecordNumbers::of(1, 2, 1, 0), bytesOf({21}));
+  put(s, kOtDY, RecordNumbers::of(1, 3, 0, 0), bytesOf({30}));
+  put(s, kOtDY, RecordNumbers::of(1, 3, 1, 0), bytesOf({31}));
+  put(s, kOtDY, RecordNumbers::of(1, 4, 0, 0), bytesOf({40}));
+
+  ASSERT_TRUE(s.remove(kOtDY, RecordNumbers::of(1, 3, 0, 0)));
+  EXPECT_EQ(s.size(), 3u) << "position 3 still holds (1,3,1,0): nothing shifts";
+  EXPECT_NE(s.find(kOtDY, RecordNumbers::of(1, 3, 1, 0)), nullptr);
+  EXPECT_NE(s.find(kOtDY, RecordNumbers::of(1, 4, 0, 0)), nullptr);
+
+  ASSERT_TRUE(s.remove(kOtDY, RecordNumbers::of(1, 3, 1, 0)));
+  EXPECT_EQ(s.size(), 2u);
+  EXPECT_EQ((*s.find(kOtDY, RecordNumbers::of(1, 3, 0, 0)))[0], 40) << "the emptied position closes";
+  EXPECT_EQ((*s.find(kOtDY, RecordNumbers::of(1, 2, 1, 0)))[0], 21);
+}
+
+TEST(RecordStore, AppendingPastTheLastIndexIsRefused) {
+  RecordStore s;
+  const uint8_t b = 0;
+  put(s, kOtDY, RecordNumbers::of(1, INT16_MAX), bytesOf({0}));
+  put(s, kEdED, RecordNumbers::ofEntry(9, INT16_MAX), bytesOf({0}));
+  RecordNumbers list = RecordNumbers::of(1, -1);
+  EXPECT_FALSE(s.create(kOtDY, &list, &b, 1));
+  RecordNumbers entry = RecordNumbers::ofEntry(9, -1);
+  EXPECT_FALSE(s.create(kEdED, &entry, &b, 1)) << "would wrap to -32768 and sort first";
+  EXPECT_EQ(s.size(), 2u);
+}
+
 TEST(RecordStore, EntryNumberedTagsOrderByEntryAndShiftIndices) {
   RecordStore s;
   // Entries above 32767 would sort wrongly as (cmper, inci) pairs.

@@ -5,19 +5,14 @@
 #include <cstdint>
 #include <cstring>
 
+#include "fx_host.h"
+
+const uint32_t hostapi::kCallerVersionWord = 0x0B000000;
+
 namespace {
 
 uint32_t g_rawHostVersion = 0;
 HWND g_hostWindow = nullptr;
-
-// The host's FX_AlertMessage, bound by name on the host module.
-void hostAlert(const char* text) {
-  HMODULE host = GetModuleHandleA("FINALE.EXE");
-  if (!host) host = GetModuleHandleA("FINDEMO.EXE");
-  using AlertFn = int16_t(WINAPI*)(int32_t, int32_t, int32_t, const char*, uint32_t);
-  auto alert = host ? reinterpret_cast<AlertFn>(reinterpret_cast<void*>(GetProcAddress(host, "FX_AlertMessage"))) : nullptr;
-  if (alert) alert(0, 0, 0, text, 0x0B000000);
-}
 
 }  // namespace
 
@@ -40,7 +35,7 @@ ENTRY int16_t WINAPI FinaleExtensionEnumerate(int32_t, int16_t index, char* reco
 }
 
 ENTRY int32_t WINAPI FinaleExtensionInvoke(HWND, int16_t, int32_t, int32_t) {
-  hostAlert("The Corda control panel is not available in this build.");
+  hostapi::FX_AlertMessage("The Corda control panel is not available in this build.");
   return 1;
 }
 

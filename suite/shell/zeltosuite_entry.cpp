@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fx_host.h"
+
+const uint32_t hostapi::kCallerVersionWord = 0x0A010000;
+
 namespace {
 
 uint32_t g_hostVersionWord = 0;
@@ -15,14 +19,6 @@ const char* const kToolNames[] = {"Dialog Enhancer",    "Razo VERI",    "Text Bl
                                   "Rehearsal Figures", "Tempo Viewer", "Settings Transfer"};
 const char* const kToolAccelerated[] = {"&Dialog Enhancer",    "&Razo VERI",    "&Text Block Manager",
                                         "&Rehearsal Figures", "Te&mpo Viewer", "&Settings Transfer"};
-
-void hostAlert(const char* text) {
-  HMODULE host = GetModuleHandleA("FINALE.EXE");
-  if (!host) host = GetModuleHandleA("FINDEMO.EXE");
-  using AlertFn = int16_t(WINAPI*)(int32_t, int32_t, int32_t, const char*, uint32_t);
-  auto alert = host ? reinterpret_cast<AlertFn>(reinterpret_cast<void*>(GetProcAddress(host, "FX_AlertMessage"))) : nullptr;
-  if (alert) alert(0, 0, 0, text, 0x0A010000);
-}
 
 }  // namespace
 
@@ -49,7 +45,7 @@ ENTRY int32_t WINAPI FinaleExtensionInvoke(HWND, int16_t index, int32_t, int32_t
   if (index < 0 || index >= 6) return 0;
   char text[128];
   std::snprintf(text, sizeof text, "%s is not available in this build.", kToolNames[index]);
-  hostAlert(text);
+  hostapi::FX_AlertMessage(text);
   return 1;
 }
 

@@ -4,6 +4,7 @@
 # directly without any message.
 plugins
 expect plugin hookprobe.fxt loaded: 0 items
+expect plugin layerprobe.fxt loaded: 0 items
 new
 call hookprobe.fxt ProbeCount i32 "sent WM_MDICREATE"
 expect result ProbeCount 1

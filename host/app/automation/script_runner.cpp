@@ -309,6 +309,14 @@ bool Runner::execute(const std::string& rawLine, const Tokens& t, std::string* e
     app().calls.clear();
     return true;
   }
+  if (cmd == "count") {
+    // Call-log lines since the last "log" that start with the text.
+    if (!needArgs(1, "count \"<start of a call-log line>\"")) return false;
+    int n = 0;
+    for (const std::string& line : app().calls.lines()) n += line.compare(0, arg(1).size(), arg(1)) == 0;
+    scriptOutput().line("count " + quoteText(arg(1)) + " " + std::to_string(n));
+    return true;
+  }
   if (cmd == "edits") {
     OpenDocument* d = needDocument();
     if (!d) return false;

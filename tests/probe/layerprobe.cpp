@@ -1,0 +1,36 @@
+// layerprobe.fxt: a test plug-in that links the host interface as the real
+// plug-ins do and exposes it to scripts, so the record compatibility layer
+// and the lazy FX_ binding can be checked inside the test host.
+#include <windows.h>
+
+#include <cstdint>
+
+#include "fx_host.h"
+#include "host_commands.h"
+
+const uint32_t hostapi::kCallerVersionWord = 0x0A010000;
+
+#define ENTRY extern "C" __declspec(dllexport)
+
+ENTRY int32_t WINAPI FinaleExtensionVersion(int32_t raw) { return raw; }
+ENTRY int16_t WINAPI FinaleExtensionInit(HWND, int32_t) { return 1; }
+ENTRY int16_t WINAPI FinaleExtensionEnumerate(int32_t, int16_t, void*) { return 0; }
+ENTRY int32_t WINAPI FinaleExtensionInvoke(HWND, int16_t, int32_t, int32_t) { return 0; }
+ENTRY int16_t WINAPI FinaleExtensionGetMenuStatus(int32_t) { return 1; }
+ENTRY void WINAPI FinaleExtensionTerminate(int32_t) {}
+
+// The record wrappers, with the version word a caller would pass.
+ENTRY int32_t WINAPI LayerLoad(uint32_t tag, const void* numbers, void* buffer, uint32_t* size, uint32_t version) {
+  return hostapi::FX_LoadEData(tag, numbers, buffer, size, version);
+}
+ENTRY int32_t WINAPI LayerSave(uint32_t tag, const void* numbers, const void* buffer, uint32_t size, uint32_t version) {
+  return hostapi::FX_SaveEData(tag, numbers, buffer, size, version);
+}
+ENTRY int32_t WINAPI LayerCreate(uint32_t tag, void* numbers, const void* buffer, uint32_t size) {
+  return hostapi::FX_CreateEData(tag, numbers, buffer, size);
+}
+ENTRY int32_t WINAPI LayerMaxLayers() { return hostapi::FX_GetMaxLayers(); }
+ENTRY int32_t WINAPI LayerHasFunction(const char* name) { return hostapi::hostHasFunction(name); }
+ENTRY int32_t WINAPI LayerTranslate(int32_t command, uint32_t hostVersionWord) {
+  return hostapi::translateHostCommand(command, hostVersionWord);
+}

@@ -6,25 +6,20 @@
 #include <cstring>
 
 #include "fx_host.h"
+#include "library_state.h"
 
 const uint32_t hostapi::kCallerVersionWord = 0x0B000000;
-
-namespace {
-
-uint32_t g_rawHostVersion = 0;
-HWND g_hostWindow = nullptr;
-
-}  // namespace
 
 #define ENTRY extern "C" __declspec(dllexport)
 
 ENTRY int32_t WINAPI FinaleExtensionVersion(int32_t rawVersion) {
-  g_rawHostVersion = static_cast<uint32_t>(rawVersion);
+  corda::state().rawHostVersion = static_cast<uint32_t>(rawVersion);
   return rawVersion;
 }
 
 ENTRY int16_t WINAPI FinaleExtensionInit(HWND hostWindow, int32_t) {
-  g_hostWindow = hostWindow;
+  corda::state().hostWindow = hostWindow;
+  corda::state().initialised = 1;
   return 1;
 }
 
@@ -39,6 +34,6 @@ ENTRY int32_t WINAPI FinaleExtensionInvoke(HWND, int16_t, int32_t, int32_t) {
   return 1;
 }
 
-ENTRY void WINAPI FinaleExtensionTerminate(int32_t) { g_hostWindow = nullptr; }
+ENTRY void WINAPI FinaleExtensionTerminate(int32_t) { corda::state().initialised = 0; }
 
 ENTRY int16_t WINAPI FinaleExtensionGetMenuStatus(int32_t) { return 1; }

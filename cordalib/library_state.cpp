@@ -1,0 +1,16 @@
+// The one instance of the library's state.
+#include "library_state.h"
+
+namespace corda {
+
+LibraryState& state() {
+  static LibraryState instance;
+  return instance;
+}
+
+}  // namespace corda
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+  if (reason == DLL_PROCESS_ATTACH) corda::state().module = instance;
+  return TRUE;
+}

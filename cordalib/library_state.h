@@ -1,0 +1,64 @@
+// Process-wide state of the library: what the host told it at start-up, the
+// user preferences and the result codes every export shares.  Win32.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "core/corda_globals.h"
+
+namespace corda {
+
+// Result codes of every export.
+enum ResultCode : int16_t {
+  kOk = 0,
+  kFailure = 1,
+  kNullPointer = 2,
+  kUnsupported = 3,
+  kOutOfRange = 4,
+  kRecordError = 5,
+  kFileNotFound = 6,
+  kPathNotFound = 7,
+  kOutOfMemory = 8,
+  kDdeFailure = 9,
+  kNoAssociation = 10,
+  kPageNotLoaded = 11,
+  kNoFirstSystem = 12,
+  kBadSize = 13,
+  kNotOnPage = 14,
+  kZeroNumber = 15,
+  kMinusOneNumber = 16,
+  kNotFound = 17,
+  kSlotNotInFile = 18,
+  kNoTranslation = 19,
+  kInvalidValue = 20,
+};
+
+struct LibraryState {
+  HINSTANCE module = nullptr;
+  uint32_t rawHostVersion = 0;
+  HWND hostWindow = nullptr;
+  int16_t initialised = 0;
+  CordaGlobals preferences = defaultCordaGlobals();
+};
+
+LibraryState& state();
+
+// The host year of the raw version (2000, 2001, ... 2005).
+inline int hostYear() { return hostYearOf(state().rawHostVersion); }
+
+// The preferred language, clamped to 0..12.
+inline int userLanguage() {
+  const int language = state().preferences.UserLanguage;
+  return language < 0 ? 0 : language > 12 ? 12 : language;
+}
+
+}  // namespace corda
+
+// Exports: undecorated __stdcall names (the library links with --kill-at).
+#define CORDA_EXPORT extern "C" __declspec(dllexport)
+
+namespace corda {
+
+}  // namespace corda

@@ -62,6 +62,11 @@ class ScoreBuilder {
   }
 
   Document take() { return std::move(doc_); }
+  // The font table, numbered from 0 in the order given.
+  void setFonts(std::initializer_list<const char*> names) {
+    int16_t number = 0;
+    for (const char* name : names) doc_.fonts[number++] = name;
+  }
 
  private:
   Document doc_;
@@ -555,6 +560,7 @@ void addSecondOptions(ScoreBuilder& b) {
 
 Document buildSampleScore() {
   ScoreBuilder b("C:\\Scores\\Sample Score.MUS");
+  b.setFonts({"Maestro", "Times New Roman", "Arial", "EngraverFontSet", "Times"});
   addSampleMeasures(b);
   addSampleMeasureNumbers(b);
   addSampleStaves(b);
@@ -568,6 +574,7 @@ Document buildSampleScore() {
 
 Document buildSecondScore() {
   ScoreBuilder b("C:\\Scores\\Second Score.MUS");
+  b.setFonts({"Arial", "Maestro", "Times New Roman", "Courier New"});
   addSecondMeasures(b);
   addSecondMeasureNumbers(b);
   addSecondStaves(b);

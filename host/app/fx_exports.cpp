@@ -146,3 +146,35 @@ FX_EXPORT int16_t WINAPI FX_ExecuteMenuItem(int32_t command, uint32_t version) {
   app().calls.append(entry, " -> " + std::to_string(ok));
   return ok;
 }
+
+// ---- Fonts of the current document -----------------------------------------
+
+FX_EXPORT int16_t WINAPI FX_FontNumToName(int32_t number, char* name, uint32_t version) {
+  const std::string line = "FX_FontNumToName " + std::to_string(number) + " v=" + hex32(version);
+  OpenDocument* d = app().current();
+  if (!d || !name) return logResult(line, 0);
+  auto it = d->doc.fonts.find(static_cast<int16_t>(number));
+  if (number < 0 || number > 255 || it == d->doc.fonts.end()) return logResult(line, 0);
+  // The caller's buffer holds 64 bytes.
+  const size_t n = std::min<size_t>(it->second.size(), 63);
+  std::memcpy(name, it->second.data(), n);
+  name[n] = 0;
+  return logResult(line + " \"" + std::string(name) + "\"", 1);
+}
+
+FX_EXPORT int16_t WINAPI FX_FontNameToNum(const char* name, uint32_t version) {
+  const std::string text = name ? name : "";
+  const std::string line = "FX_FontNameToNum \"" + text + "\" v=" + hex32(version);
+  OpenDocument* d = app().current();
+  if (!d || text.empty()) return logResult(line, -1);
+  auto& fonts = d->doc.fonts;
+  for (const auto& [number, known] : fonts)
+    if (lstrcmpiA(known.c_str(), text.c_str()) == 0) return logResult(line, number);
+  // A name the document does not know yet gets the lowest free number.
+  for (int16_t number = 0; number <= 255; ++number) {
+    if (fonts.count(number)) continue;
+    fonts[number] = text;
+    return logResult(line + " added", number);
+  }
+  return logResult(line, -1);
+}

@@ -217,6 +217,7 @@ std::string formatRecordLine(uint32_t tag, const RecordNumbers& numbers, const B
 
 std::string formatDocument(const Document& document) {
   std::string out = std::string(kHeader) + "\npath " + quoteText(document.path) + "\n";
+  for (const auto& [number, name] : document.fonts) out += "font " + std::to_string(number) + " " + quoteText(name) + "\n";
   document.records.forEach([&](uint32_t tag, const RecordNumbers& numbers, const Bytes& data) {
     out += formatRecordLine(tag, numbers, data);
     out += '\n';
@@ -251,10 +252,20 @@ bool parseDocument(std::string_view text, Document* out, DocumentError* error) {
         doc.path = parseQuoted(line, pos);
         if (pos != line.size()) throw Fail{"text after the closing quote"};
         sawPath = true;
+      } else if (line.substr(0, 5) == "font ") {
+        if (any) throw Fail{"font lines come before the records"};
+        const size_t blank = line.find(' ', 5);
+        if (blank == std::string_view::npos) throw Fail{"expected 'font <number> \"<name>\"'"};
+        const auto number = static_cast<int16_t>(parseInt(line.substr(5, blank - 5), 0, 255, "font number"));
+        if (!doc.fonts.empty() && number <= doc.fonts.rbegin()->first)
+          throw Fail{"font out of order or repeated (fonts are sorted by number)"};
+        size_t pos = blank + 1;
+        doc.fonts[number] = parseQuoted(line, pos);
+        if (pos != line.size()) throw Fail{"text after the closing quote"};
       } else if (line.substr(0, 4) == "rec ") {
         parseRecordLine(line, doc.records, &lastTag, &lastOrder, &any);
       } else {
-        throw Fail{"unknown line (expected 'rec ...')"};
+        throw Fail{"unknown line (expected 'font ...' or 'rec ...')"};
       }
     }
     if (!sawPath) {

@@ -4,10 +4,12 @@
 //
 //   zdoc 1
 //   path "C:\\Scores\\Sample.MUS"
+//   font 0 "Maestro"
 //   rec SOMS 1 0 : 4 1024 0 -32 b7
 //   rec txbl 3 0 = "Allegro^^ \xE9"
 //   rec 0x4F027054 1 0 : 12 0
 //
+// Font lines give the document's font table, by increasing number (0..255).
 // Numbers: cmper inci, then the two "more" words only when either is non-zero;
 // entry-numbered tags give entry index, then the last word when non-zero.
 // Words are signed 16-bit decimals (little-endian in the record); an odd last
@@ -16,6 +18,7 @@
 // for bytes below 0x20, 0x7F and from 0x80 (code page 1252).
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -25,6 +28,7 @@ namespace zhost {
 
 struct Document {
   std::string path;  // what FX_GetDocumentPath reports (code page 1252 bytes)
+  std::map<int16_t, std::string> fonts;  // font number -> name
   RecordStore records;
 };
 

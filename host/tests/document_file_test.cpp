@@ -9,6 +9,8 @@ namespace {
 const char kSample[] =
     "zdoc 1\n"
     "path \"C:\\\\Scores\\\\Caf\\xE9.MUS\"\n"
+    "font 0 \"Maestro\"\n"
+    "font 2 \"Times New Roman\"\n"
     "rec 0x4F027054 1 0 : 12 0\n"
     "rec SOMS 1 0 : 4 1024 0 -32 b7\n"
     "rec SOMS 2 0 :\n"
@@ -35,6 +37,7 @@ TEST(DocumentFile, RoundTripIsByteExact) {
   ASSERT_TRUE(parseDocument(kSample, &doc, &error)) << error.text();
   EXPECT_EQ(doc.path, "C:\\Scores\\Caf\xE9.MUS");
   EXPECT_EQ(doc.records.size(), 7u);
+  EXPECT_EQ(doc.fonts.at(2), "Times New Roman");
   EXPECT_EQ(formatDocument(doc), kSample);
 }
 
@@ -86,7 +89,10 @@ TEST(DocumentFile, MalformedFilesAreRefusedNamingTheLine) {
       {head + "rec txbl 1 0 = \"\\x41\"\n", "line 3: needless \\x escape in quoted text"},
       {head + "rec txbl 1 0 = \"abc\n", "line 3: unterminated quoted text"},
       {head + "rec SOMS 1 0 : 1\r\n", "line 3: carriage return in line (use plain line breaks)"},
-      {head + "# comment\n", "line 3: unknown line (expected 'rec ...')"},
+      {head + "# comment\n", "line 3: unknown line (expected 'font ...' or 'rec ...')"},
+      {head + "font 1 \"A\"\nfont 1 \"B\"\n", "line 4: font out of order or repeated (fonts are sorted by number)"},
+      {head + "rec SOMS 1 0 : 1\nfont 1 \"A\"\n", "line 4: font lines come before the records"},
+      {head + "font 256 \"A\"\n", "line 3: font number '256' out of range"},
   };
   for (const Case& c : cases) EXPECT_EQ(errorFor(c.text), c.error) << c.text;
 }

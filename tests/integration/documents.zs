@@ -18,3 +18,16 @@ expect rec SOMS 9 0 : 450 0 3 1024 0 16400 0 0 0 0 0 0
 close
 documents
 expect document 2 "C:\\Scores\\Second Score.MUS" current
+
+# Fonts travel by name: each document has its own numbers.
+front 2
+call FINALE.EXE FX_FontNameToNum i16 "Maestro" 0x0B000000
+expect result FX_FontNameToNum 1
+call FINALE.EXE FX_FontNameToNum i16 "times new roman" 0x0B000000
+expect result FX_FontNameToNum 2
+call FINALE.EXE FX_FontNumToName i16 3 buf:64 0x0B000000
+expect buffer 2 436F7572696572204E65770000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000
+call FINALE.EXE FX_FontNumToName i16 9 buf:64 0x0B000000
+expect result FX_FontNumToName 0
+call FINALE.EXE FX_FontNameToNum i16 "Petrucci" 0x0B000000
+expect result FX_FontNameToNum 4

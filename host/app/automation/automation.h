@@ -44,9 +44,10 @@ ScriptOutput& scriptOutput();
 // Answers for modal windows, declared before the line that opens them and
 // served from inside the modal loop by a thread timer.
 struct ModalAnswer {
-  std::string kind;    // "msgbox"
-  std::string button;  // button caption without '&', e.g. "OK"
+  std::string kind;    // "msgbox" or "dialog"
+  std::string button;  // msgbox: button caption without '&', e.g. "OK"; dialog: its caption
   int declaredOnLine = 0;
+  std::vector<ScriptToken> actions;  // dialog: check/uncheck/click/press ID, select ID N, type ID "text"
 };
 
 void startModalWatch();

@@ -66,6 +66,54 @@ void press(HWND dialog, HWND button) {
   PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
 
+// Operates a dialog's controls through their real windows, as a user would.
+bool runDialogActions(HWND dialog, const std::vector<ScriptToken>& actions, std::string* done, std::string* error) {
+  for (size_t i = 0; i < actions.size(); ++i) {
+    const std::string& verb = actions[i].text;
+    int64_t id = 0;
+    if (i + 1 >= actions.size() || !parseScriptInt(actions[i + 1].text, &id)) {
+      *error = "expected a control number after '" + verb + "'";
+      return false;
+    }
+    HWND control = GetDlgItem(dialog, static_cast<int>(id));
+    if (!control) {
+      *error = "the dialog has no control " + std::to_string(id);
+      return false;
+    }
+    std::string step = verb + " " + std::to_string(id);
+    i += 1;
+    if (verb == "check" || verb == "uncheck") {
+      const bool want = verb == "check";
+      if ((SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED) != want) SendMessageA(control, BM_CLICK, 0, 0);
+    } else if (verb == "click" || verb == "press") {
+      SendMessageA(control, BM_CLICK, 0, 0);
+    } else if (verb == "select") {
+      int64_t entry = 0;
+      if (i + 1 >= actions.size() || !parseScriptInt(actions[i + 1].text, &entry)) {
+        *error = "expected an entry number (from 1) after 'select " + std::to_string(id) + "'";
+        return false;
+      }
+      i += 1;
+      SendMessageA(control, CB_SETCURSEL, static_cast<WPARAM>(entry - 1), 0);
+      SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(control));
+      step += " " + std::to_string(entry);
+    } else if (verb == "type") {
+      if (i + 1 >= actions.size()) {
+        *error = "expected a text after 'type " + std::to_string(id) + "'";
+        return false;
+      }
+      i += 1;
+      SetWindowTextA(control, actions[i].text.c_str());
+      step += " " + quoteText(actions[i].text);
+    } else {
+      *error = "unknown dialog action '" + verb + "'";
+      return false;
+    }
+    *done += (done->empty() ? "" : ", ") + step;
+  }
+  return true;
+}
+
 void CALLBACK onTimer(HWND, UINT, UINT_PTR, DWORD) {
   HWND modal = findModal();
   if (!modal) {
@@ -97,6 +145,26 @@ void CALLBACK onTimer(HWND, UINT, UINT_PTR, DWORD) {
     scriptOutput().line(what + " -> " + answer.button);
     press(modal, button);
     g_seen = nullptr;
+    return;
+  }
+  if (!isMessageBox && !g_answers.empty() && g_answers.front().kind == "dialog") {
+    const ModalAnswer answer = g_answers.front();
+    g_answers.pop_front();
+    g_seen = nullptr;
+    std::string done, error;
+    if (caption != answer.button) {
+      scriptOutput().error(what + " opened where the answer declared on line " + std::to_string(answer.declaredOnLine) +
+                           " expected dialog " + quoteText(answer.button) + "; closed");
+      PostMessageA(modal, WM_COMMAND, IDCANCEL, 0);
+      return;
+    }
+    scriptOutput().line(what + " opened");
+    if (!runDialogActions(modal, answer.actions, &done, &error)) {
+      scriptOutput().error(what + ": " + error + "; closed");
+      PostMessageA(modal, WM_COMMAND, IDCANCEL, 0);
+      return;
+    }
+    scriptOutput().line(what + " -> " + done);
     return;
   }
   if (GetTickCount() - g_seenSince < g_timeout) return;

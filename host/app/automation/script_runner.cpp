@@ -266,12 +266,16 @@ bool Runner::execute(const std::string& rawLine, const Tokens& t, std::string* e
     return true;
   }
   if (cmd == "answer") {
-    if (!needArgs(2, "answer msgbox <button>") || arg(1) != "msgbox") {
-      *error = "usage: answer msgbox <button>";
-      return false;
+    if (t.size() >= 3 && arg(1) == "msgbox") {
+      declareModalAnswer(ModalAnswer{"msgbox", arg(2), lineNo_, {}});
+      return true;
     }
-    declareModalAnswer(ModalAnswer{"msgbox", arg(2), lineNo_});
-    return true;
+    if (t.size() >= 4 && arg(1) == "dialog") {
+      declareModalAnswer(ModalAnswer{"dialog", arg(2), lineNo_, Tokens(t.begin() + 3, t.end())});
+      return true;
+    }
+    *error = "usage: answer msgbox <button> | answer dialog \"<caption>\" <action> ...";
+    return false;
   }
   if (cmd == "call") {
     const bool ok = callExport(Tokens(t.begin() + 1, t.end()), error);

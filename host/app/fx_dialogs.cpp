@@ -1,0 +1,101 @@
+// The host's dialog service for plug-ins: FX_Dialog runs a dialog template of
+// the calling plug-in modally (the template is found in the module that holds
+// the dialog procedure), and the item functions read and set its controls the
+// way the host's own dialogs are read and set.
+#include <windows.h>
+
+#include <cstring>
+
+#include "host_app.h"
+#include "record_calls.h"
+
+using namespace zhost;
+
+#define FX_EXPORT extern "C" __declspec(dllexport)
+
+namespace {
+
+int16_t logged(const std::string& line, int16_t result) {
+  app().calls.add(line + " -> " + std::to_string(result));
+  return result;
+}
+
+std::string itemCall(const char* name, int32_t item, uint32_t version) {
+  return std::string(name) + " " + std::to_string(item) + " v=" + hexWord(version);
+}
+
+}  // namespace
+
+FX_EXPORT int32_t WINAPI FX_Dialog(int32_t resource, DLGPROC procedure, uint32_t version) {
+  const size_t entry = app().calls.add("FX_Dialog " + std::to_string(resource) + " v=" + hexWord(version));
+  HMODULE owner = nullptr;
+  if (!procedure || !GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                        reinterpret_cast<LPCSTR>(procedure), &owner)) {
+    app().calls.append(entry, " -> 0");
+    return 0;
+  }
+  const INT_PTR result = DialogBoxParamA(owner, MAKEINTRESOURCEA(resource), app().frame, procedure, 0);
+  app().calls.append(entry, " -> " + std::to_string(result));
+  return result < 0 ? 0 : static_cast<int32_t>(result);
+}
+
+FX_EXPORT int16_t WINAPI FX_EndDialog(HWND dialog, int32_t result, uint32_t version) {
+  return logged("FX_EndDialog " + std::to_string(result) + " v=" + hexWord(version), EndDialog(dialog, result) ? 1 : 0);
+}
+
+FX_EXPORT int16_t WINAPI FX_EnableDlgItem(HWND dialog, int32_t item, int32_t enable, uint32_t version) {
+  HWND control = GetDlgItem(dialog, item);
+  if (control) EnableWindow(control, enable != 0);
+  return logged(itemCall("FX_EnableDlgItem", item, version) + " " + std::to_string(enable), control != nullptr);
+}
+
+FX_EXPORT int16_t WINAPI FX_SetDlgFocus(HWND dialog, int32_t item, uint32_t version) {
+  HWND control = GetDlgItem(dialog, item);
+  if (control) SetFocus(control);
+  return logged(itemCall("FX_SetDlgFocus", item, version), control != nullptr);
+}
+
+FX_EXPORT int16_t WINAPI FX_GetDlgString(HWND dialog, int32_t item, char* buffer, int32_t bufferSize, uint32_t version) {
+  const std::string line = itemCall("FX_GetDlgString", item, version);
+  if (!buffer || bufferSize <= 0 || !GetDlgItem(dialog, item)) return logged(line, 0);
+  buffer[0] = 0;
+  GetDlgItemTextA(dialog, item, buffer, bufferSize);
+  return logged(line + " \"" + buffer + "\"", 1);
+}
+
+FX_EXPORT int16_t WINAPI FX_SetDlgString(HWND dialog, int32_t item, const char* text, uint32_t version) {
+  const std::string value = text ? text : "";
+  return logged(itemCall("FX_SetDlgString", item, version) + " \"" + value + "\"",
+                SetDlgItemTextA(dialog, item, value.c_str()) ? 1 : 0);
+}
+
+// Kinds: 0 combo box entry (from 1), 1 check box, 2 radio button, 3 number in an edit.
+FX_EXPORT int32_t WINAPI FX_GetDlgItemVal(HWND dialog, int32_t item, int32_t kind, uint32_t version) {
+  int32_t value = 0;
+  switch (kind) {
+    case 0: value = static_cast<int32_t>(SendDlgItemMessageA(dialog, item, CB_GETCURSEL, 0, 0)) + 1; break;
+    case 1:
+    case 2: value = IsDlgButtonChecked(dialog, item) == BST_CHECKED ? 1 : 0; break;
+    case 3: value = static_cast<int32_t>(GetDlgItemInt(dialog, item, nullptr, TRUE)); break;
+    default: break;
+  }
+  app().calls.add(itemCall("FX_GetDlgItemVal", item, version) + " kind=" + std::to_string(kind) + " -> " +
+                  std::to_string(value));
+  return value;
+}
+
+FX_EXPORT int16_t WINAPI FX_SetDlgItemVal(HWND dialog, int32_t item, int32_t kind, int32_t value, uint32_t version) {
+  bool ok = GetDlgItem(dialog, item) != nullptr;
+  if (ok) {
+    switch (kind) {
+      case 0: SendDlgItemMessageA(dialog, item, CB_SETCURSEL, static_cast<WPARAM>(value - 1), 0); break;
+      case 1:
+      case 2: CheckDlgButton(dialog, item, value ? BST_CHECKED : BST_UNCHECKED); break;
+      case 3: SetDlgItemInt(dialog, item, static_cast<UINT>(value), TRUE); break;
+      default: ok = false; break;
+    }
+  }
+  return logged(itemCall("FX_SetDlgItemVal", item, version) + " kind=" + std::to_string(kind) + " " +
+                    std::to_string(value),
+                ok);
+}

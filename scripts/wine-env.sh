@@ -6,7 +6,11 @@ export WINEPREFIX="$build/wineprefix"
 export WINEARCH=win32
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEDEBUG=-all
-export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
+# On the first run install-deps generates this locale after the calling shell
+# started, and glibc does not reread a locale archive it found missing, so this
+# shell would warn that it cannot switch to it.  Only the programs started from
+# here need it, and they see it.
+export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 2>/dev/null
 if [ ! -f "$WINEPREFIX/.zelto-ready" ]; then
   echo "wine: creating the prefix $WINEPREFIX"
   wineboot -i >/dev/null 2>&1

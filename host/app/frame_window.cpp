@@ -11,7 +11,6 @@ namespace zhost {
 namespace {
 
 const char kFrameClass[] = "Finale";
-const char kDocumentClass[] = "FinaleDocument";
 constexpr UINT kFirstMdiChild = 50000;
 
 HMENU buildMenuBar(HMENU* windowMenu) {
@@ -21,6 +20,13 @@ HMENU buildMenuBar(HMENU* windowMenu) {
   HMENU edit = CreatePopupMenu();
   AppendMenuA(edit, MF_STRING, kCmdUndo, "&Undo\tCtrl+Z");
   AppendMenuA(edit, MF_STRING, kCmdRedo, "&Redo\tCtrl+Y");
+  HMENU units = CreatePopupMenu();
+  for (int unit = 1; unit <= 6; ++unit) AppendMenuA(units, MF_STRING, kUnitCommands[unit - 1], kUnitNames[unit - 1]);
+  HMENU view = CreatePopupMenu();
+  AppendMenuA(view, MF_STRING, kCmdPageView, "&Page View");
+  AppendMenuA(view, MF_STRING, kCmdScrollView, "&Scroll View");
+  AppendMenuA(view, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(view, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(units), "&Measurement Units");
   *windowMenu = CreatePopupMenu();
   const struct {
     const char* caption;
@@ -29,7 +35,7 @@ HMENU buildMenuBar(HMENU* windowMenu) {
       {"&File", file},
       {"&Edit", edit},
       {"&Utilities", CreatePopupMenu()},
-      {"&View", CreatePopupMenu()},
+      {"&View", view},
       {"&Document", CreatePopupMenu()},
       {"&Plug-ins", app().pluginMenu = CreatePopupMenu()},  // kPluginMenuPosition
       {"&Window", *windowMenu},
@@ -37,35 +43,6 @@ HMENU buildMenuBar(HMENU* windowMenu) {
   };
   for (const auto& m : menus) AppendMenuA(bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(m.popup), m.caption);
   return bar;
-}
-
-OpenDocument* documentOfWindow(HWND window) {
-  for (auto& d : app().documents)
-    if (d->window == window) return d.get();
-  return nullptr;
-}
-
-LRESULT CALLBACK documentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_MDIACTIVATE:
-      // The document brought to the front becomes the one FX_ calls work on.
-      if (reinterpret_cast<HWND>(lParam) == window)
-        if (OpenDocument* d = documentOfWindow(window)) app().currentDocument = d->number;
-      break;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(window, &ps);
-      if (OpenDocument* d = documentOfWindow(window)) {
-        const std::string line = d->doc.path + "  (" + std::to_string(d->doc.records.size()) + " records)";
-        TextOutA(dc, 8, 8, line.c_str(), static_cast<int>(line.size()));
-      }
-      EndPaint(window, &ps);
-      return 0;
-    }
-    default:
-      break;
-  }
-  return DefMDIChildProcA(window, message, wParam, lParam);
 }
 
 LRESULT CALLBACK frameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -125,6 +102,20 @@ bool runHostCommand(UINT command) {
     case kCmdExit:
       PostMessageA(app().frame, WM_CLOSE, 0, 0);
       return true;
+    case kCmdPageView:
+    case kCmdScrollView:
+      if (d) setPageView(*d, command == kCmdPageView);
+      return true;
+    default:
+      break;
+  }
+  for (int unit = 1; unit <= 6; ++unit) {
+    if (command == kUnitCommands[unit - 1]) {
+      app().measurementUnit = unit;
+      return true;
+    }
+  }
+  switch (command) {
     default:
       return false;
   }
@@ -144,15 +135,7 @@ bool createFrameWindow(int showCommand) {
   frame.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
   if (!RegisterClassExA(&frame)) return false;
 
-  WNDCLASSEXA doc{};
-  doc.cbSize = sizeof doc;
-  doc.lpfnWndProc = documentProc;
-  doc.hInstance = app().instance;
-  doc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  doc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  doc.lpszClassName = kDocumentClass;
-  doc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
-  if (!RegisterClassExA(&doc)) return false;
+  if (!registerDocumentWindowClass()) return false;
 
   app().frame = CreateWindowExA(0, kFrameClass, "Finale", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 1024, 720,
                                 nullptr, nullptr, app().instance, nullptr);
@@ -160,16 +143,6 @@ bool createFrameWindow(int showCommand) {
   ShowWindow(app().frame, showCommand);
   UpdateWindow(app().frame);
   return true;
-}
-
-HWND createDocumentWindow(const std::string& title) {
-  // Sent to the MDI client as Win32 does, so window hooks see WM_MDICREATE.
-  MDICREATESTRUCTA mcs{};
-  mcs.szClass = kDocumentClass;
-  mcs.szTitle = title.c_str();
-  mcs.hOwner = app().instance;
-  mcs.x = mcs.y = mcs.cx = mcs.cy = CW_USEDEFAULT;
-  return reinterpret_cast<HWND>(SendMessageA(app().mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs)));
 }
 
 void setStatusText(const std::string& text) {

@@ -23,6 +23,7 @@ struct OpenDocument {
   std::unique_ptr<EditHistory> history;
   std::string file;  // file it was opened from / last saved to ("" for new documents)
   HWND window = nullptr;
+  bool pageView = true;  // page view, else scroll view
 };
 
 struct HostApp {
@@ -40,6 +41,7 @@ struct HostApp {
   std::vector<std::unique_ptr<Plugin>> plugins;
   bool pluginsLoaded = false;
   int redrawCount = 0;
+  int measurementUnit = 1;  // 1 EVPUs, 2 inches, 3 centimeters, 4 points, 5 picas, 6 spaces
   CallLog calls;
 
   OpenDocument* findDocument(int32_t number);
@@ -54,14 +56,23 @@ constexpr int kPluginMenuPosition = 5;
 constexpr UINT kCmdUndo = 10501;
 constexpr UINT kCmdRedo = 10502;
 constexpr UINT kCmdExit = 10099;
+constexpr UINT kCmdPageView = 10601;
+constexpr UINT kCmdScrollView = 10602;
+constexpr UINT kUnitCommands[6] = {11701, 11702, 11703, 11704, 11705, 11728};
+constexpr const char* kUnitNames[6] = {"&EVPUs", "&Inches", "&Centimeters", "&Points", "P&icas", "&Spaces"};
 // Plug-in menu items get command numbers from here on.
 constexpr UINT kFirstPluginCommand = 40000;
 
 // frame_window.cpp
 bool createFrameWindow(int showCommand);
 void setStatusText(const std::string& text);
+// document_window.cpp
+bool registerDocumentWindowClass();
 // Creates an MDI document window by WM_MDICREATE to the MDI client.
 HWND createDocumentWindow(const std::string& title);
+// Switches between page and scroll view; the view's scroll bar is asked for
+// its position (SBM_GETPOS), as the host's views do when they change.
+void setPageView(OpenDocument& document, bool pageView);
 // Runs a host command synchronously, as WM_COMMAND and FX_ExecuteMenuItem do.
 bool runHostCommand(UINT command);
 

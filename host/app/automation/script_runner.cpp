@@ -376,6 +376,15 @@ bool Runner::execute(const std::string& rawLine, const Tokens& t, std::string* e
     for (const std::string& line : scriptOutput().lastResults()) *error += "\n  | " + line;
     return false;
   }
+  if (cmd == "activateapp") {
+    // The host application gains (1) or loses (0) the activation, as when the
+    // user switches to or away from it.
+    int64_t active = 0;
+    if (!needArgs(1, "activateapp <0|1>") || !parseScriptInt(arg(1), &active)) return *error = "usage: activateapp <0|1>", false;
+    SendMessageA(app().frame, WM_ACTIVATEAPP, active != 0, 0);
+    pumpUntilIdle();
+    return true;
+  }
   if (cmd == "lookup") {
     if (!needArgs(2, "lookup <module> <export>")) return false;
     HMODULE module = GetModuleHandleA(arg(1).c_str());

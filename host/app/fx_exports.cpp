@@ -178,3 +178,28 @@ FX_EXPORT int16_t WINAPI FX_FontNameToNum(const char* name, uint32_t version) {
   }
   return logResult(line, -1);
 }
+
+// ---- View -------------------------------------------------------------------
+
+FX_EXPORT int16_t WINAPI FX_GetCurrentWindowInfo(void* record, uint32_t version) {
+  // 276 bytes: path at 0 (260 bytes), document window at 260, page-view flag
+  // at 268, current page at 272, first measure of the scroll view at 274.
+  const std::string line = "FX_GetCurrentWindowInfo v=" + hex32(version);
+  OpenDocument* d = app().current();
+  if (!record || !d) return logResult(line, 0);
+  auto* bytes = static_cast<uint8_t*>(record);
+  std::memset(bytes, 0, 276);
+  std::memcpy(bytes, d->doc.path.data(), std::min<size_t>(d->doc.path.size(), 259));
+  const auto window = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(d->window));
+  std::memcpy(bytes + 260, &window, 4);
+  const int16_t pageView = d->pageView ? 1 : 0;
+  const int16_t page = static_cast<int16_t>(GetDlgItemInt(GetDlgItem(d->window, 203), 1005, nullptr, TRUE));
+  const int16_t measure =
+      static_cast<int16_t>(GetScrollPos(GetDlgItem(GetDlgItem(d->window, 201), 1006), SB_CTL));
+  std::memcpy(bytes + 268, &pageView, 2);
+  std::memcpy(bytes + 272, &page, 2);
+  std::memcpy(bytes + 274, &measure, 2);
+  return logResult(line, 1);
+}
+
+FX_EXPORT int16_t WINAPI FX_GetMaxLayers(uint32_t version) { return logResult("FX_GetMaxLayers v=" + hex32(version), 4); }

@@ -3,6 +3,7 @@
 # component, writes only of changed components, the version adjustment and
 # its warning, and wrappers of functions the host lacks.
 withhold FX_CreateEData
+withhold FX_GetMaxLayers
 plugins
 expect plugin layerprobe.fxt loaded: 0 items
 new

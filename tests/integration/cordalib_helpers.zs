@@ -99,6 +99,14 @@ call cordalib.fxt pFTX_ShowControl i32 0 1 1
 expect result pFTX_ShowControl 0
 call cordalib.fxt pFTX_ToggleCheckbox i16 0 5
 expect result pFTX_ToggleCheckbox 2
+# A check box is toggled through the host's dialog service, as a check-box
+# value (kind 1): read 0, write 1.
+log clear
+call cordalib.fxt pFTX_ToggleCheckbox i16 4 5
+expect result pFTX_ToggleCheckbox 0
+log
+expect log FX_GetDlgItemVal 5 v=0x0B000000 kind=1 -> 0
+expect log FX_SetDlgItemVal 5 v=0x0B000000 kind=1 1 -> 0
 
 # Accelerators: the dialog and the list are required, 1 to 100 controls.
 call cordalib.fxt pFTXW_ResolveShortcuts i16 0 bytes:0a000000 1 0 1

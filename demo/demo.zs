@@ -1,4 +1,5 @@
 # The demo: the test host with both plug-ins on the sample score.
+clearkey "Software\\Corda"
 version 0x0A000000
 plugins
 open ../samples/sample-score.zdoc
@@ -7,8 +8,9 @@ front 1
 menus
 screenshot host-window.png
 screenshot plugin-menu.png menu 5
-answer msgbox OK
+answer dialog "Corda - Control Panel" select 108 3 press 1
 menu "Corda..."
+call cordalib.fxt pFTX_UserLanguage i16
 answer msgbox OK
 menu "Zelto! Lite - &Rehearsal Figures [v 0.17c]..."
 record SOMS 9 0

@@ -1,6 +1,7 @@
 # cordalib's word translation, duration names and settings-file path,
 # called inside the host as a client plug-in calls them.  The codes come back
 # through out: (16 bits written into 99, so 99 means "not written").
+clearkey "Software\\Corda"
 plugins
 
 # Word numbers in the count's form.

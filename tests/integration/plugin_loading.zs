@@ -11,8 +11,6 @@ lookup FINALE.EXE FX_LoadEData
 expect lookup FINALE.EXE FX_LoadEData found
 menus
 expect item 5.0 "Corda..." 40000
-fails plugins
-expect failed: plug-ins are already loaded
 fails version 0x09000000
 expect failed: the host version is chosen before plug-ins load
 quit

@@ -1,5 +1,5 @@
 # Both plug-ins load from the plug-in folder in sorted order, put their items
-# in the plug-in menu, answer an invocation, and terminate at the end.
+# in the plug-in menu, answer invocations, and terminate at the end.
 version 0x0A000000
 plugins
 expect plugin cordalib.fxt loaded: 1 items
@@ -9,9 +9,11 @@ expect item 5.0 "Corda..." 40000
 expect item 5.1 "Zelto! Lite - &Dialog Enhancer [v 0.17c]..." 40001
 expect item 5.6 "Zelto! Lite - &Settings Transfer [v 0.17c]..." 40006
 open ../../samples/sample-score.zdoc
-answer msgbox OK
+answer dialog "Corda - Control Panel" press 2
 menu "Corda..."
-expect msgbox "Finale" "The Corda control panel is not available in this build." -> OK
+expect dialog "Corda - Control Panel" -> press 2
+answer msgbox OK
+menu "Zelto! Lite - Te&mpo Viewer [v 0.17c]..."
 log
-expect log FX_AlertMessage 0 0 0 "The Corda control panel is not available in this build." v=0x0B000000 -> 1
+expect log FX_AlertMessage 0 0 0 "Tempo Viewer is not available in this build." v=0x0A010000 -> 1
 quit

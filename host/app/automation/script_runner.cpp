@@ -3,6 +3,7 @@
 // thread hooks see them as a user's choice; modal windows opened by a line are
 // answered by the modal watch from inside their loops.
 #include <windows.h>
+#include <shlwapi.h>
 
 #include <functional>
 #include <map>
@@ -202,8 +203,17 @@ bool Runner::execute(const std::string& rawLine, const Tokens& t, std::string* e
     return true;
   }
   if (cmd == "plugins") {
-    if (app().pluginsLoaded) return *error = "plug-ins are already loaded", false;
-    const std::string folder = t.size() > 1 ? inputPath(arg(1)) : defaultPluginFolder_;
+    // More folders may follow the first; "$plugins" stands for the default folder.
+    std::string folder = defaultPluginFolder_;
+    if (t.size() > 1) {
+      folder = arg(1);
+      if (folder.compare(0, 8, "$plugins") == 0) {
+        folder = defaultPluginFolder_ + folder.substr(8);
+        for (char& c : folder)
+          if (c == '/') c = '\\';
+      }
+      else folder = inputPath(folder);
+    }
     loadPlugins(folder, [](const std::string& line) { scriptOutput().line(line); });
     pumpUntilIdle();
     return true;
@@ -375,6 +385,16 @@ bool Runner::execute(const std::string& rawLine, const Tokens& t, std::string* e
              std::to_string(scriptOutput().lastResults().size()) + " lines";
     for (const std::string& line : scriptOutput().lastResults()) *error += "\n  | " + line;
     return false;
+  }
+  if (cmd == "clearkey") {
+    // Removes a key of the current user's registry with everything under it,
+    // so a test starts from settings it knows.
+    if (!needArgs(1, "clearkey \"<subkey of HKEY_CURRENT_USER>\"")) return false;
+    const LONG result = static_cast<LONG>(SHDeleteKeyA(HKEY_CURRENT_USER, arg(1).c_str()));
+    if (result != ERROR_SUCCESS && result != ERROR_FILE_NOT_FOUND)
+      return *error = "cannot clear HKEY_CURRENT_USER\\" + arg(1) + " (error " + std::to_string(result) + ")", false;
+    scriptOutput().line("cleared " + quoteText(arg(1)));
+    return true;
   }
   if (cmd == "activateapp") {
     // The host application gains (1) or loses (0) the activation, as when the

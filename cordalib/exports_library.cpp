@@ -1,0 +1,108 @@
+// Exports that make the library a library: versions, the handshake, the
+// preferences block, notification hooks and the panels.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/handshake.h"
+#include "fx_host.h"
+#include "host_events.h"
+#include "library_state.h"
+#include "panels.h"
+
+namespace corda {
+namespace {
+
+uint32_t g_warningCount = 0;
+uint8_t g_hostVerified = 0;
+
+// The first 2001 release damages documents; its system records show it.
+void warnAboutFaulty2001() {
+  if (++g_warningCount > 2) return;
+  MessageBoxA(state().hostWindow,
+              "IMPORTANT NOTE!\nYou're using the initial release of Finale 2001 for Windows.\n"
+              "This version has a major bug that may corrupt your documents.\n\n"
+              "Coda has provided a fix, which is available for download from\ntheir Web site.\n"
+              "It is STRONGLY recommended that you install this fix.",
+              "Finale Version Warning!!!", MB_OK | MB_ICONERROR);
+}
+
+void verifyHost() {
+  if (hostYear() != 2001) {
+    g_hostVerified = 1;
+    return;
+  }
+  uint8_t system[22] = {};
+  uint8_t numbers[8] = {1, 0};
+  uint32_t size = sizeof system;
+  if (!hostapi::FX_LoadEData(0x534F5353, numbers, system, &size, 0x05000005)) return;
+  bool allZero = true;
+  for (int offset : {0, 2, 4, 6, 8, 18}) allZero &= system[offset] == 0 && system[offset + 1] == 0;
+  if (allZero) warnAboutFaulty2001();
+  else g_hostVerified = 1;
+}
+
+CordaGlobals currentPreferences() { return state().preferences; }
+
+}  // namespace
+
+uint8_t hostVerified() { return g_hostVerified; }
+
+}  // namespace corda
+
+using namespace corda;
+
+CORDA_EXPORT int16_t WINAPI pCORDA_InitByFinale() { return state().initialised; }
+
+CORDA_EXPORT int32_t WINAPI pCORDA_Version(int32_t* minor) {
+  if (minor) *minor = kLibraryMinor;
+  return kLibraryMajor;
+}
+
+CORDA_EXPORT int32_t WINAPI pCORDA_RawFXTVersion() { return static_cast<int32_t>(state().rawHostVersion); }
+CORDA_EXPORT int32_t WINAPI pFTX_FinaleVersion() { return hostYear(); }
+CORDA_EXPORT HWND WINAPI pFTX_FinaleWindow() { return state().hostWindow; }
+
+CORDA_EXPORT int16_t WINAPI pCORDA_HandShake(int32_t major, int32_t minor) {
+  if (!handshakeAcceptable(major, minor)) {
+    MessageBoxA(state().hostWindow, mismatchMessage(major, minor).c_str(), "Corda Version Mismatch", MB_OK | MB_ICONERROR);
+    return 0;
+  }
+  if (!g_hostVerified) verifyHost();
+  return 1;
+}
+
+CORDA_EXPORT int16_t WINAPI pCORDA_GetGlobals(CordaGlobals* globals) {
+  if (!globals) return kNullPointer;
+  const CordaGlobals p = currentPreferences();
+  switch (globals->size) {
+    case 16:
+      globals->Transparent = p.Transparent;
+      globals->TransparencyPercent = p.TransparencyPercent;
+      [[fallthrough]];
+    case 12:
+      globals->ReturnFocusToFinale = p.ReturnFocusToFinale;
+      globals->NonFocusCollapse = p.NonFocusCollapse;
+      [[fallthrough]];
+    case 8:
+      globals->Allow2ndMonitor = p.Allow2ndMonitor;
+      globals->ULWhenNeeded = p.ULWhenNeeded;
+      globals->UserLanguage = p.UserLanguage;
+      return kOk;
+    default:
+      return kBadSize;
+  }
+}
+
+CORDA_EXPORT int16_t WINAPI pFTX_Allow2ndMonitor() { return currentPreferences().Allow2ndMonitor; }
+CORDA_EXPORT int16_t WINAPI pFTX_ULWhenNeeded() { return currentPreferences().ULWhenNeeded; }
+CORDA_EXPORT int16_t WINAPI pFTX_UserLanguage() { return static_cast<int16_t>(userLanguage()); }
+CORDA_EXPORT int16_t WINAPI pFTX_ReturnFocusToFinale() { return currentPreferences().ReturnFocusToFinale; }
+CORDA_EXPORT int16_t WINAPI pFTX_NonFocusCollapse() { return currentPreferences().NonFocusCollapse; }
+
+CORDA_EXPORT int16_t WINAPI pCORDA_SetNotifyHook(EventCallback callback, int16_t add) {
+  return changeNotifyHook(callback, add != 0);
+}
+
+CORDA_EXPORT int16_t WINAPI pCORDA_DialogBox() { return runPanel(); }

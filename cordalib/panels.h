@@ -1,0 +1,16 @@
+// The library's two panels, run modally through the host's dialog service:
+// the control panel (preferences) and the debug panel (sends test events).
+#pragma once
+
+#include <cstdint>
+
+namespace corda {
+
+constexpr int kControlPanelResource = 20128;
+constexpr int kDebugPanelResource = 20129;
+
+// The control panel, or the debug panel when Ctrl and Shift are held.
+// 1: closed with OK; 2: Cancel (and always for the debug panel).
+int16_t runPanel();
+
+}  // namespace corda

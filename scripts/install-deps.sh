@@ -15,7 +15,7 @@ packages=(
   ca-certificates make cmake g++ clang libclang-rt-14-dev
   googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-tools
-  wine wine32:i386 fonts-liberation xvfb xauth locales procps
+  wine wine32:i386 fonts-wine fonts-liberation xvfb xauth locales procps
 )
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }

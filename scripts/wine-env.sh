@@ -22,3 +22,9 @@ if [ ! -f "$WINEPREFIX/.zelto-ready" ]; then
   wineserver -w
   touch "$WINEPREFIX/.zelto-ready"
 fi
+# The caption buttons draw their symbols with Wine's own Marlett font, which
+# this Wine looks for only in the prefix's font folder.
+fonts="$WINEPREFIX/drive_c/windows/Fonts"
+if [ -f /usr/share/wine/fonts/marlett.ttf ] && [ ! -f "$fonts/marlett.ttf" ]; then
+  mkdir -p "$fonts" && cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
+fi

@@ -3,6 +3,8 @@
 // compile time to tile its record exactly.
 #include "pf_records.h"
 
+#include <algorithm>
+
 namespace hostapi {
 
 namespace {
@@ -389,16 +391,42 @@ constexpr SplitRecord kSplit[] = {
 
 }  // namespace
 
+// Every emulated tag begins with 'pf': other tags leave at once.
+constexpr bool isPreferenceTag(uint32_t tag) { return (tag >> 16) == 0x7066; }
+
 const FieldMappedRecord* findFieldMappedRecord(uint32_t tag, int16_t cmper) {
+  if (!isPreferenceTag(tag)) return nullptr;
   for (const FieldMappedRecord& r : kFieldMapped)
     if (r.tag == tag) return (!r.onlyCmperZero || cmper == 0) ? &r : nullptr;
   return nullptr;
 }
 
 const SplitRecord* findSplitRecord(uint32_t tag, int16_t cmper) {
+  if (!isPreferenceTag(tag)) return nullptr;
   for (const SplitRecord& r : kSplit)
     if (r.tag == tag && cmper >= r.firstCmper && cmper <= r.lastCmper) return &r;
   return nullptr;
+}
+
+const std::vector<ComponentGroup>& componentGroups(const FieldMappedRecord& record) {
+  static const auto groups = [] {
+    std::vector<std::vector<ComponentGroup>> all;
+    for (const FieldMappedRecord& r : kFieldMapped) {
+      std::vector<ComponentGroup> mine;
+      for (size_t i = 0; i < r.fieldCount; ++i) {
+        const PfField& f = r.fields[i];
+        const uint32_t tag = optionTag(f.component[0], f.component[1]);
+        const int16_t cmper = f.cmper == 0 ? -2 : f.cmper;
+        auto same = [&](const ComponentGroup& g) { return g.tag == tag && g.cmper == cmper && g.inci == f.inci; };
+        auto it = std::find_if(mine.begin(), mine.end(), same);
+        if (it == mine.end()) it = mine.insert(mine.end(), ComponentGroup{tag, cmper, f.inci, {}});
+        it->fields.push_back(&f);
+      }
+      all.push_back(std::move(mine));
+    }
+    return all;
+  }();
+  return groups[static_cast<size_t>(&record - kFieldMapped)];
 }
 
 const FieldMappedRecord* fieldMappedRecords(size_t* count) {

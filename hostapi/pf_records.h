@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace hostapi {
 
@@ -48,6 +49,16 @@ constexpr size_t kMaxFields = 64;  // fields of the largest record, with room
 // The emulation that applies to (tag, cmper), or null: the record goes to the host.
 const FieldMappedRecord* findFieldMappedRecord(uint32_t tag, int16_t cmper);
 const SplitRecord* findSplitRecord(uint32_t tag, int16_t cmper);
+
+// The fields of a field-mapped record grouped by the option record they come
+// from, in the order the option records are first named; worked out once.
+struct ComponentGroup {
+  uint32_t tag;      // the option record
+  int16_t cmper;     // its numbers (-2 for the usual cmper 0)
+  int16_t inci;
+  std::vector<const PfField*> fields;
+};
+const std::vector<ComponentGroup>& componentGroups(const FieldMappedRecord& record);
 
 // All tables, for tests.
 const FieldMappedRecord* fieldMappedRecords(size_t* count);

@@ -38,16 +38,11 @@ int16_t cmperOf(const void* numbers) {
   return cmper;
 }
 
-// The numbers block of an option record: cmper (0 stands for -2), inci.
+// The numbers block of an option record.
 void optionNumbers(int16_t cmper, int16_t inci, uint8_t out[8]) {
-  const int16_t c = cmper == 0 ? -2 : cmper;
   std::memset(out, 0, 8);
-  std::memcpy(out, &c, 2);
+  std::memcpy(out, &cmper, 2);
   std::memcpy(out + 2, &inci, 2);
-}
-
-bool sameComponent(const PfField& a, const PfField& b) {
-  return a.component[0] == b.component[0] && a.component[1] == b.component[1] && a.cmper == b.cmper && a.inci == b.inci;
 }
 
 uint16_t getWord(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
@@ -162,23 +157,15 @@ int16_t RecordCompat::load(uint32_t tag, const void* numbers, void* buffer, uint
     *size = rec->size;
     if (!buffer) return 1;
     auto* out = static_cast<uint8_t*>(buffer);
-    bool done[kMaxFields] = {};
-    for (size_t i = 0; i < rec->fieldCount; ++i) {
-      if (done[i]) continue;
-      const PfField& first = rec->fields[i];
-      // Cleared for every component, so a missing one reads as zeros and
-      // never lends the previous component's words.
+    for (const ComponentGroup& group : componentGroups(*rec)) {
+      // Cleared for every option record, so a missing one reads as zeros and
+      // never lends the previous one's words.
       uint8_t component[kOptionComponentSize] = {};
       uint8_t componentNumbers[8];
-      optionNumbers(first.cmper, first.inci, componentNumbers);
+      optionNumbers(group.cmper, group.inci, componentNumbers);
       uint32_t componentSize = sizeof component;
-      host_.load(host_.context, optionTag(first.component[0], first.component[1]), componentNumbers, component,
-                 &componentSize, version);
-      for (size_t j = i; j < rec->fieldCount; ++j) {
-        if (done[j] || !sameComponent(first, rec->fields[j])) continue;
-        fieldFromComponent(rec->fields[j], component, out);
-        done[j] = true;
-      }
+      host_.load(host_.context, group.tag, componentNumbers, component, &componentSize, version);
+      for (const PfField* field : group.fields) fieldFromComponent(*field, component, out);
     }
     return 1;
   }
@@ -212,24 +199,16 @@ int16_t RecordCompat::save(uint32_t tag, const void* numbers, const void* buffer
   if (const FieldMappedRecord* rec = findFieldMappedRecord(tag, cmper)) {
     if (!buffer || size < rec->size) return 0;
     const auto* in = static_cast<const uint8_t*>(buffer);
-    bool done[kMaxFields] = {};
-    for (size_t i = 0; i < rec->fieldCount; ++i) {
-      if (done[i]) continue;
-      const PfField& first = rec->fields[i];
-      const uint32_t componentTag = optionTag(first.component[0], first.component[1]);
+    for (const ComponentGroup& group : componentGroups(*rec)) {
       uint8_t component[kOptionComponentSize] = {};
       uint8_t componentNumbers[8];
-      optionNumbers(first.cmper, first.inci, componentNumbers);
+      optionNumbers(group.cmper, group.inci, componentNumbers);
       uint32_t componentSize = sizeof component;
-      host_.load(host_.context, componentTag, componentNumbers, component, &componentSize, version);
+      host_.load(host_.context, group.tag, componentNumbers, component, &componentSize, version);
       bool changed = false;
-      for (size_t j = i; j < rec->fieldCount; ++j) {
-        if (done[j] || !sameComponent(first, rec->fields[j])) continue;
-        changed |= fieldIntoComponent(rec->fields[j], in, component);
-        done[j] = true;
-      }
-      // Only components whose words changed are written back.
-      if (changed) host_.save(host_.context, componentTag, componentNumbers, component, sizeof component, version);
+      for (const PfField* field : group.fields) changed |= fieldIntoComponent(*field, in, component);
+      // Only option records whose words changed are written back.
+      if (changed) host_.save(host_.context, group.tag, componentNumbers, component, sizeof component, version);
     }
     return 1;
   }

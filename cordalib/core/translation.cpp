@@ -15,19 +15,42 @@ std::string bounded(std::string_view text, size_t limit = kMaxTextLength) {
   return std::string(text.substr(0, limit));
 }
 
+bool hasText(int row, int language) { return wordRow(row).texts[language][0] != '\0'; }
+
 // The row's text, else that of the nearest row of the same number, earlier
 // rows first.
 std::string_view textWithNeighbours(int row, int language) {
-  std::string_view text = wordText(row, language);
-  if (!text.empty()) return text;
+  if (hasText(row, language)) return wordText(row, language);
   const int16_t number = wordRow(row).number;
   for (int r = row - 1; r >= 0; --r) {
-    if (wordRow(r).number == number && !wordText(r, language).empty()) return wordText(r, language);
+    if (wordRow(r).number == number && hasText(r, language)) return wordText(r, language);
   }
   for (int r = row + 1; r < kWordRowCount; ++r) {
-    if (wordRow(r).number == number && !wordText(r, language).empty()) return wordText(r, language);
+    if (wordRow(r).number == number && hasText(r, language)) return wordText(r, language);
   }
   return {};
+}
+
+// Every row's text in every language after the fallbacks, worked out once:
+// the lookups by word read every row's text at each call.
+struct ResolvedTexts {
+  std::string_view text[kWordRowCount][kLanguageCount];
+
+  ResolvedTexts() {
+    for (int row = 0; row < kWordRowCount; ++row) {
+      for (int language = 0; language < kLanguageCount; ++language) {
+        std::string_view found = textWithNeighbours(row, language);
+        if (found.empty() && language == kVlaams) found = textWithNeighbours(row, kNederlands);
+        if (found.empty()) found = textWithNeighbours(row, kEnglishAmerican);
+        text[row][language] = found;
+      }
+    }
+  }
+};
+
+const ResolvedTexts& resolved() {
+  static const ResolvedTexts texts;
+  return texts;
 }
 
 bool isWordCharacter(char c) {
@@ -54,10 +77,7 @@ std::string_view rowText(int row, int language, const TranslationContext& contex
     language = widest.anyWidth ? widest.index : kEnglishAmerican;
   }
   if (language < 0 || language >= kLanguageCount) return {};
-  std::string_view text = textWithNeighbours(row, language);
-  if (text.empty() && language == kVlaams) text = textWithNeighbours(row, kNederlands);
-  if (text.empty()) text = textWithNeighbours(row, kEnglishAmerican);
-  return text;
+  return resolved().text[row][language];
 }
 
 int rowOfNumber(int number, int occurrence) {
@@ -87,8 +107,14 @@ TextResult translateWord(const char* word, int count, int language, int sourceLa
   if (target < 0 || source < 0) return {kCodeUnsupported, {}};
   const std::string_view wanted(word);
   if (!wanted.empty()) {
-    std::array<std::string_view, kWordRowCount> sourceTexts;
-    for (int row = 0; row < kWordRowCount; ++row) sourceTexts[row] = rowText(row, source, context);
+    std::array<std::string_view, kWordRowCount> widestTexts;
+    if (source == kWidestLanguageArgument) {
+      for (int row = 0; row < kWordRowCount; ++row) widestTexts[row] = rowText(row, source, context);
+    }
+    const ResolvedTexts& texts = resolved();
+    const auto sourceText = [&](int row) {
+      return source == kWidestLanguageArgument ? widestTexts[row] : texts.text[row][source];
+    };
     const char first = lowerCase1252(wanted[0]);
 
     const int fallbacks[] = {3, 2, 1, 0};
@@ -96,7 +122,7 @@ TextResult translateWord(const char* word, int count, int language, int sourceLa
     for (int attempt = anyCount ? 1 : 0; attempt <= 4; ++attempt) {
       const int tried = attempt == 0 ? count : fallbacks[attempt - 1];
       for (int row = 0; row < kWordRowCount; ++row) {
-        const std::string_view text = sourceTexts[row];
+        const std::string_view text = sourceText(row);
         if (text.empty() || lowerCase1252(text[0]) != first) continue;
         if (!equalIgnoringCase1252(wordForm(text, tried), wanted)) continue;
         TextResult result = translateId(row, anyCount ? tried : count, target, 0, true, context);

@@ -125,31 +125,36 @@ std::string wordForm(std::string_view stored, int count) {
   }
 }
 
-char upperCase1252(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  if (b >= 'a' && b <= 'z') return static_cast<char>(b - 32);
-  if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<char>(b - 32);
-  switch (b) {
-    case 0x9A: return static_cast<char>(0x8A);  // s caron
-    case 0x9C: return static_cast<char>(0x8C);  // oe
-    case 0x9E: return static_cast<char>(0x8E);  // z caron
-    case 0xFF: return static_cast<char>(0x9F);  // y diaeresis
-    default: return c;
-  }
-}
+namespace {
 
-char lowerCase1252(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  if (b >= 'A' && b <= 'Z') return static_cast<char>(b + 32);
-  if (b >= 0xC0 && b <= 0xDE && b != 0xD7) return static_cast<char>(b + 32);
-  switch (b) {
-    case 0x8A: return static_cast<char>(0x9A);
-    case 0x8C: return static_cast<char>(0x9C);
-    case 0x8E: return static_cast<char>(0x9E);
-    case 0x9F: return static_cast<char>(0xFF);
-    default: return c;
+struct CaseTables {
+  char upper[256];
+  char lower[256];
+
+  CaseTables() {
+    for (int b = 0; b < 256; ++b) upper[b] = lower[b] = static_cast<char>(b);
+    for (int b = 'a'; b <= 'z'; ++b) setPair(b - 32, b);
+    for (int b = 0xE0; b <= 0xFE; ++b) {
+      if (b != 0xF7) setPair(b - 32, b);  // not the division / multiplication signs
+    }
+    setPair(0x8A, 0x9A);  // S caron
+    setPair(0x8C, 0x9C);  // OE
+    setPair(0x8E, 0x9E);  // Z caron
+    setPair(0x9F, 0xFF);  // Y diaeresis
   }
-}
+  void setPair(int upperCase, int lowerCase) {
+    upper[lowerCase] = static_cast<char>(upperCase);
+    lower[upperCase] = static_cast<char>(lowerCase);
+  }
+};
+
+const CaseTables caseTables;
+
+}  // namespace
+
+char upperCase1252(char c) { return caseTables.upper[static_cast<unsigned char>(c)]; }
+
+char lowerCase1252(char c) { return caseTables.lower[static_cast<unsigned char>(c)]; }
 
 bool equalIgnoringCase1252(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

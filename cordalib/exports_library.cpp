@@ -106,3 +106,6 @@ CORDA_EXPORT int16_t WINAPI pCORDA_SetNotifyHook(EventCallback callback, int16_t
 }
 
 CORDA_EXPORT int16_t WINAPI pCORDA_DialogBox() { return runPanel(); }
+
+// The active document's view: 1 page view, 0 scroll view.
+CORDA_EXPORT int16_t WINAPI pFTX_IsPageView() { return isPageView(); }

@@ -72,3 +72,18 @@ call cordalib.fxt pCORDA_SetNotifyHook i16 cb 0
 expect result pCORDA_SetNotifyHook 1
 call cordalib.fxt pCORDA_SetNotifyHook i16 cb 0
 expect result pCORDA_SetNotifyHook 0
+
+# With Ctrl and Shift held the menu item opens the debug panel, which sends
+# test events; an empty text with no numbered event chosen sends nothing.
+call cordalib.fxt pCORDA_SetNotifyHook i16 cb 1
+keys ctrl shift
+answer dialog "Corda Debug Panel" click 104 click 108 type 107 "hello" click 108 type 107 "" click 108 press 1
+menu "Corda..."
+expect callback 103 0
+expect callback 151 6 68656C6C6F00
+expect dialog "Corda Debug Panel" -> click 104, click 108, type 107 "hello", click 108, type 107 "", click 108, press 1
+keys none
+count "FX_Dialog 20129"
+expect count "FX_Dialog 20129" 1
+call cordalib.fxt pFTX_IsPageView i16
+expect result pFTX_IsPageView 0

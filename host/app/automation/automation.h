@@ -60,6 +60,9 @@ void setModalTimeout(DWORD milliseconds);
 // Processes every queued message, including what it posts in turn.
 void pumpUntilIdle();
 
+// Where a file the script writes goes (relative names land in its --out folder).
+std::string scriptOutputPath(const std::string& file);
+
 // export_call.cpp: "call <module> <export> <result type> [args...]".
 bool callExport(const std::vector<ScriptToken>& args, std::string* error);
 

@@ -70,6 +70,15 @@ void press(HWND dialog, HWND button) {
 bool runDialogActions(HWND dialog, const std::vector<ScriptToken>& actions, std::string* done, std::string* error) {
   for (size_t i = 0; i < actions.size(); ++i) {
     const std::string& verb = actions[i].text;
+    if (verb == "screenshot" && i + 1 < actions.size()) {
+      // The main window with the dialog over it, as the user sees it.
+      const std::string& file = actions[++i].text;
+      if (!screenshotWindow(GetWindow(dialog, GW_OWNER) ? GetWindow(dialog, GW_OWNER) : dialog,
+                            scriptOutputPath(file), error))
+        return false;
+      *done += (done->empty() ? "" : ", ") + ("screenshot " + quoteText(file));
+      continue;
+    }
     int64_t id = 0;
     if (i + 1 >= actions.size() || !parseScriptInt(actions[i + 1].text, &id)) {
       *error = "expected a control number after '" + verb + "'";

@@ -80,8 +80,8 @@ std::string withoutAmpersand(const std::string& s) {
 
 class Runner {
  public:
-  Runner(std::string script, std::string outDir, std::string pluginFolder)
-      : script_(std::move(script)), outDir_(std::move(outDir)), defaultPluginFolder_(std::move(pluginFolder)) {}
+  Runner(std::string script, std::string pluginFolder)
+      : script_(std::move(script)), defaultPluginFolder_(std::move(pluginFolder)) {}
   int run();
 
  private:
@@ -92,10 +92,7 @@ class Runner {
     const std::string w = windowsPath(p);
     return isAbsolute(w) ? w : folderOf(script_) + "\\" + w;
   }
-  std::string outputPath(const std::string& p) const {
-    const std::string w = windowsPath(p);
-    return isAbsolute(w) ? w : outDir_ + "\\" + w;
-  }
+  std::string outputPath(const std::string& p) const { return scriptOutputPath(p); }
   void printDocument(const OpenDocument& d) {
     std::string line = "document " + std::to_string(d.number) + " " + quoteText(d.doc.path);
     if (d.number == app().currentDocument) line += " current";
@@ -105,7 +102,7 @@ class Runner {
   void listMenu(HMENU menu, const std::string& prefix);
   bool finish();
 
-  std::string script_, outDir_, defaultPluginFolder_;
+  std::string script_, defaultPluginFolder_;
   bool quit_ = false;
   int lineNo_ = 0;
 };
@@ -396,6 +393,23 @@ bool Runner::execute(const std::string& rawLine, const Tokens& t, std::string* e
     scriptOutput().line("cleared " + quoteText(arg(1)));
     return true;
   }
+  if (cmd == "keys") {
+    // Holds modifier keys in this thread's key state until the next "keys"
+    // line, as if the user held them: ctrl, shift, alt, esc, or none.
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    for (int vk : {VK_CONTROL, VK_LCONTROL, VK_SHIFT, VK_LSHIFT, VK_MENU, VK_LMENU, VK_ESCAPE}) keys[vk] = 0;
+    for (size_t i = 1; i < t.size(); ++i) {
+      const std::string& k = t[i].text;
+      if (k == "ctrl") keys[VK_CONTROL] = keys[VK_LCONTROL] = 0x80;
+      else if (k == "shift") keys[VK_SHIFT] = keys[VK_LSHIFT] = 0x80;
+      else if (k == "alt") keys[VK_MENU] = keys[VK_LMENU] = 0x80;
+      else if (k == "esc") keys[VK_ESCAPE] = 0x80;
+      else if (k != "none") return *error = "unknown key '" + k + "' (ctrl, shift, alt, esc, none)", false;
+    }
+    SetKeyboardState(keys);
+    return true;
+  }
   if (cmd == "activateapp") {
     // The host application gains (1) or loses (0) the activation, as when the
     // user switches to or away from it.
@@ -487,8 +501,18 @@ int Runner::run() {
 
 }  // namespace
 
+namespace {
+std::string g_outDir = ".";
+}  // namespace
+
+std::string scriptOutputPath(const std::string& file) {
+  const std::string w = windowsPath(file);
+  return isAbsolute(w) ? w : g_outDir + "\\" + w;
+}
+
 int runScript(const std::string& file, const std::string& outDir, const std::string& pluginFolder) {
-  Runner runner(windowsPath(file), windowsPath(outDir), windowsPath(pluginFolder));
+  g_outDir = windowsPath(outDir);
+  Runner runner(windowsPath(file), windowsPath(pluginFolder));
   return runner.run();
 }
 

@@ -8,7 +8,7 @@ front 1
 menus
 screenshot host-window.png
 screenshot plugin-menu.png menu 5
-answer dialog "Corda - Control Panel" select 108 3 press 1
+answer dialog "Corda - Control Panel" select 108 3 screenshot control-panel.png press 1
 menu "Corda..."
 call cordalib.fxt pFTX_UserLanguage i16
 answer msgbox OK

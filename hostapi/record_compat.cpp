@@ -106,6 +106,22 @@ bool fieldIntoComponent(const PfField& f, const uint8_t* record, uint8_t* compon
 
 }  // namespace
 
+void RecordCompat::loadOption(uint32_t tag, int16_t cmper, int16_t inci, uint8_t* out, uint32_t version) {
+  // Cleared first, so a missing option record reads as zeros and never lends
+  // the words of the one loaded before it.
+  std::memset(out, 0, kOptionComponentSize);
+  uint8_t numbers[8];
+  optionNumbers(cmper, inci, numbers);
+  uint32_t size = kOptionComponentSize;
+  host_.load(host_.context, tag, numbers, out, &size, version);
+}
+
+void RecordCompat::saveOption(uint32_t tag, int16_t cmper, int16_t inci, const uint8_t* data, uint32_t version) {
+  uint8_t numbers[8];
+  optionNumbers(cmper, inci, numbers);
+  host_.save(host_.context, tag, numbers, data, kOptionComponentSize, version);
+}
+
 uint32_t RecordCompat::adjustVersion(uint32_t tag, uint32_t size, uint32_t version) {
   if (size == 0) return version;
   for (const LayoutChange& c : kLayoutChanges) {
@@ -158,13 +174,8 @@ int16_t RecordCompat::load(uint32_t tag, const void* numbers, void* buffer, uint
     if (!buffer) return 1;
     auto* out = static_cast<uint8_t*>(buffer);
     for (const ComponentGroup& group : componentGroups(*rec)) {
-      // Cleared for every option record, so a missing one reads as zeros and
-      // never lends the previous one's words.
-      uint8_t component[kOptionComponentSize] = {};
-      uint8_t componentNumbers[8];
-      optionNumbers(group.cmper, group.inci, componentNumbers);
-      uint32_t componentSize = sizeof component;
-      host_.load(host_.context, group.tag, componentNumbers, component, &componentSize, version);
+      uint8_t component[kOptionComponentSize];
+      loadOption(group.tag, group.cmper, group.inci, component, version);
       for (const PfField* field : group.fields) fieldFromComponent(*field, component, out);
     }
     return 1;
@@ -176,14 +187,8 @@ int16_t RecordCompat::load(uint32_t tag, const void* numbers, void* buffer, uint
     if (buffer) {
       auto* out = static_cast<uint8_t*>(buffer);
       const int16_t start = rec->startFromCmper ? static_cast<int16_t>(cmper - 1) : 0;
-      for (int16_t k = 0; k < rec->count; ++k) {
-        uint8_t* slice = out + k * kOptionComponentSize;
-        std::memset(slice, 0, kOptionComponentSize);
-        uint8_t componentNumbers[8];
-        optionNumbers(-2, static_cast<int16_t>(start + k), componentNumbers);
-        uint32_t componentSize = kOptionComponentSize;
-        host_.load(host_.context, rec->componentTag, componentNumbers, slice, &componentSize, version);
-      }
+      for (int16_t k = 0; k < rec->count; ++k)
+        loadOption(rec->componentTag, -2, static_cast<int16_t>(start + k), out + k * kOptionComponentSize, version);
     }
     *size = total;
     return 1;
@@ -200,15 +205,12 @@ int16_t RecordCompat::save(uint32_t tag, const void* numbers, const void* buffer
     if (!buffer || size < rec->size) return 0;
     const auto* in = static_cast<const uint8_t*>(buffer);
     for (const ComponentGroup& group : componentGroups(*rec)) {
-      uint8_t component[kOptionComponentSize] = {};
-      uint8_t componentNumbers[8];
-      optionNumbers(group.cmper, group.inci, componentNumbers);
-      uint32_t componentSize = sizeof component;
-      host_.load(host_.context, group.tag, componentNumbers, component, &componentSize, version);
+      uint8_t component[kOptionComponentSize];
+      loadOption(group.tag, group.cmper, group.inci, component, version);
       bool changed = false;
       for (const PfField* field : group.fields) changed |= fieldIntoComponent(*field, in, component);
       // Only option records whose words changed are written back.
-      if (changed) host_.save(host_.context, group.tag, componentNumbers, component, sizeof component, version);
+      if (changed) saveOption(group.tag, group.cmper, group.inci, component, version);
     }
     return 1;
   }
@@ -218,12 +220,8 @@ int16_t RecordCompat::save(uint32_t tag, const void* numbers, const void* buffer
     if (!buffer || size < total) return 0;
     const auto* in = static_cast<const uint8_t*>(buffer);
     const int16_t start = rec->startFromCmper ? static_cast<int16_t>(cmper - 1) : 0;
-    for (int16_t k = 0; k < rec->count; ++k) {
-      uint8_t componentNumbers[8];
-      optionNumbers(-2, static_cast<int16_t>(start + k), componentNumbers);
-      host_.save(host_.context, rec->componentTag, componentNumbers, in + k * kOptionComponentSize,
-                 kOptionComponentSize, version);
-    }
+    for (int16_t k = 0; k < rec->count; ++k)
+      saveOption(rec->componentTag, -2, static_cast<int16_t>(start + k), in + k * kOptionComponentSize, version);
     return 1;
   }
   return host_.save(host_.context, tag, numbers, buffer, size, version);

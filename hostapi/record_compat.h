@@ -27,6 +27,9 @@ class RecordCompat {
   int16_t loadPatternFilled(uint32_t tag, const void* numbers, void* buffer, uint32_t* size, uint32_t version,
                             uint32_t patternBytes);
   int16_t loadShape(const void* numbers, void* buffer, uint32_t* size, uint32_t version);
+  // One 12-byte option record (cleared first) and its write-back.
+  void loadOption(uint32_t tag, int16_t cmper, int16_t inci, uint8_t* out, uint32_t version);
+  void saveOption(uint32_t tag, int16_t cmper, int16_t inci, const uint8_t* data, uint32_t version);
 
   HostRecordCalls host_;
 };

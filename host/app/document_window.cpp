@@ -79,17 +79,7 @@ LRESULT CALLBACK documentProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 
 }  // namespace
 
-bool registerDocumentWindowClass() {
-  WNDCLASSEXA doc{};
-  doc.cbSize = sizeof doc;
-  doc.lpfnWndProc = documentProc;
-  doc.hInstance = app().instance;
-  doc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  doc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  doc.lpszClassName = kDocumentClass;
-  doc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
-  return RegisterClassExA(&doc) != 0;
-}
+bool registerDocumentWindowClass() { return registerWindowClass(kDocumentClass, documentProc, COLOR_WINDOW); }
 
 HWND createDocumentWindow(const std::string& title) {
   // Sent to the MDI client as Win32 does, so window hooks see WM_MDICREATE.

@@ -121,21 +121,23 @@ bool runHostCommand(UINT command) {
   }
 }
 
+bool registerWindowClass(const char* name, WNDPROC procedure, int backgroundColor) {
+  WNDCLASSEXA cls{};
+  cls.cbSize = sizeof cls;
+  cls.lpfnWndProc = procedure;
+  cls.hInstance = app().instance;
+  cls.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  cls.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(backgroundColor + 1));
+  cls.lpszClassName = name;
+  cls.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+  return RegisterClassExA(&cls) != 0;
+}
+
 bool createFrameWindow(int showCommand) {
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
   InitCommonControlsEx(&icc);
 
-  WNDCLASSEXA frame{};
-  frame.cbSize = sizeof frame;
-  frame.lpfnWndProc = frameProc;
-  frame.hInstance = app().instance;
-  frame.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  frame.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
-  frame.lpszClassName = kFrameClass;
-  frame.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
-  if (!RegisterClassExA(&frame)) return false;
-
-  if (!registerDocumentWindowClass()) return false;
+  if (!registerWindowClass(kFrameClass, frameProc, COLOR_APPWORKSPACE) || !registerDocumentWindowClass()) return false;
 
   app().frame = CreateWindowExA(0, kFrameClass, "Finale", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 1024, 720,
                                 nullptr, nullptr, app().instance, nullptr);

@@ -65,6 +65,7 @@ constexpr UINT kFirstPluginCommand = 40000;
 
 // frame_window.cpp
 bool createFrameWindow(int showCommand);
+bool registerWindowClass(const char* name, WNDPROC procedure, int backgroundColor);
 void setStatusText(const std::string& text);
 // document_window.cpp
 bool registerDocumentWindowClass();

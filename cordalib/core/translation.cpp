@@ -91,20 +91,20 @@ int rowOfNumber(int number, int occurrence) {
 TextResult translateId(int number, int count, int language, int occurrence, bool numberIsRow,
                        const TranslationContext& context) {
   const int target = resolveLanguage(language, context);
-  if (target < 0) return {kCodeUnsupported, {}};
+  if (target < 0) return {kUnsupported, {}};
   const int row = numberIsRow ? (number >= 0 && number < kWordRowCount ? number : -1) : rowOfNumber(number, occurrence);
-  if (row < 0) return {kCodeNotFound, {}};
+  if (row < 0) return {kNotFound, {}};
   const std::string_view text = rowText(row, target, context);
-  if (text.empty()) return {kCodeNoTranslation, {}};
-  return {kCodeOk, bounded(wordForm(text, count))};
+  if (text.empty()) return {kNoTranslation, {}};
+  return {kOk, bounded(wordForm(text, count))};
 }
 
 TextResult translateWord(const char* word, int count, int language, int sourceLanguage,
                          const TranslationContext& context) {
-  if (!word) return {kCodeNullPointer, {}};
+  if (!word) return {kNullPointer, {}};
   const int target = resolveLanguage(language, context);
   const int source = resolveLanguage(sourceLanguage, context);
-  if (target < 0 || source < 0) return {kCodeUnsupported, {}};
+  if (target < 0 || source < 0) return {kUnsupported, {}};
   const std::string_view wanted(word);
   if (!wanted.empty()) {
     std::array<std::string_view, kWordRowCount> widestTexts;
@@ -131,15 +131,15 @@ TextResult translateWord(const char* word, int count, int language, int sourceLa
       }
     }
   }
-  return {kCodeNoTranslation, bounded(wanted)};
+  return {kNoTranslation, bounded(wanted)};
 }
 
 TextResult translateString(const char* text, int language, int sourceLanguage, bool englishOnly,
                            const TranslationContext& context) {
-  if (!text) return {kCodeNullPointer, {}};
+  if (!text) return {kNullPointer, {}};
   const int target = resolveLanguage(language, context);
   const int source = resolveLanguage(sourceLanguage, context);
-  if (target < 0 || source < 0) return {kCodeUnsupported, {}};
+  if (target < 0 || source < 0) return {kUnsupported, {}};
 
   if (target == kWidestLanguageArgument) {
     std::array<TextResult, kLanguageCount> results;
@@ -150,7 +150,7 @@ TextResult translateString(const char* text, int language, int sourceLanguage, b
   }
 
   const std::string_view input(text);
-  if (englishOnly && target != kEnglishInternational) return {kCodeOk, bounded(input)};
+  if (englishOnly && target != kEnglishInternational) return {kOk, bounded(input)};
 
   std::string out;
   size_t i = 0;
@@ -174,7 +174,7 @@ TextResult translateString(const char* text, int language, int sourceLanguage, b
       if (pairEnd - i <= kMaxPairLength) {
         const std::string pair(input.substr(i, pairEnd - i));
         TextResult translated = translateWord(pair.c_str(), kAnyCount, target, source, context);
-        if (translated.code == kCodeOk) {
+        if (translated.code == kOk) {
           out += translated.text;
           i = pairEnd;
           continue;
@@ -184,34 +184,34 @@ TextResult translateString(const char* text, int language, int sourceLanguage, b
     out += translateWord(std::string(word).c_str(), kAnyCount, target, source, context).text;
     i = end;
   }
-  return {kCodeOk, bounded(out)};
+  return {kOk, bounded(out)};
 }
 
 TextResult translateFromTable(const TranslationEntry* entries, int count, const char* defaultText, int language,
                               const TranslationContext& context) {
   const int target = resolveLanguage(language, context);
-  if (target < 0) return {kCodeUnsupported, {}};
-  if (!entries) return {kCodeNullPointer, {}};
-  if (count < 1 || count > kLanguageCount) return {kCodeOutOfRange, {}};
+  if (target < 0) return {kUnsupported, {}};
+  if (!entries) return {kNullPointer, {}};
+  if (count < 1 || count > kLanguageCount) return {kOutOfRange, {}};
 
   if (target == kWidestLanguageArgument) {
     const Widest widest = widestOf(
         count, [entries](int i) { return entries[i].text ? std::string_view(entries[i].text) : std::string_view(); },
         context.width);
     if (!widest.anyWidth) {
-      if (defaultText) return {kCodeOk, bounded(defaultText)};
-      return {kCodeNotFound, {}};
+      if (defaultText) return {kOk, bounded(defaultText)};
+      return {kNotFound, {}};
     }
     const char* chosen = entries[widest.index].text;
     if (defaultText && context.width(defaultText) > context.width(chosen)) chosen = defaultText;
-    return {kCodeOk, bounded(chosen)};
+    return {kOk, bounded(chosen)};
   }
 
   for (int i = 0; i < count; ++i) {
     if (entries[i].language != target) continue;
-    if (entries[i].text) return {kCodeOk, bounded(entries[i].text)};
-    if (defaultText) return {kCodeOk, bounded(defaultText)};
-    return {kCodeNotFound, {}};
+    if (entries[i].text) return {kOk, bounded(entries[i].text)};
+    if (defaultText) return {kOk, bounded(defaultText)};
+    return {kNotFound, {}};
   }
   const auto lastWithText = [&](int wanted) -> const char* {
     for (int i = count - 1; i >= 0; --i) {
@@ -220,11 +220,11 @@ TextResult translateFromTable(const TranslationEntry* entries, int count, const 
     return nullptr;
   };
   if (target == kVlaams) {
-    if (const char* dutch = lastWithText(kNederlands)) return {kCodeOk, bounded(dutch)};
+    if (const char* dutch = lastWithText(kNederlands)) return {kOk, bounded(dutch)};
   }
-  if (defaultText) return {kCodeOk, bounded(defaultText)};
-  if (const char* english = lastWithText(kEnglishAmerican)) return {kCodeOk, bounded(english)};
-  return {kCodeNotFound, {}};
+  if (defaultText) return {kOk, bounded(defaultText)};
+  if (const char* english = lastWithText(kEnglishAmerican)) return {kOk, bounded(english)};
+  return {kNotFound, {}};
 }
 
 }  // namespace corda

@@ -9,6 +9,8 @@
 // otherwise.
 #pragma once
 
+#include "result_codes.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,15 +43,6 @@ struct TextResult {
   std::string text;
 };
 
-// Result codes used here.
-constexpr int16_t kCodeOk = 0;
-constexpr int16_t kCodeNullPointer = 2;
-constexpr int16_t kCodeUnsupported = 3;
-constexpr int16_t kCodeOutOfRange = 4;
-constexpr int16_t kCodeBadSize = 13;
-constexpr int16_t kCodeNotFound = 17;
-constexpr int16_t kCodeNoTranslation = 19;
-constexpr int16_t kCodeInvalidValue = 20;
 
 // Text limits of the library's result buffers (including the terminator).
 constexpr size_t kTranslationBufferSize = 1000;

@@ -37,10 +37,10 @@ TEST(SplitEdu, Values) {
 
 TEST(SplitEdu, Refusals) {
   DurationParts parts{7, 7, 7, 7};
-  EXPECT_EQ(splitEdu(16384, &parts, 12), kCodeOutOfRange);
-  EXPECT_EQ(splitEdu(-1, &parts, 12), kCodeOutOfRange);
-  EXPECT_EQ(splitEdu(1024, nullptr, 12), kCodeNullPointer);
-  EXPECT_EQ(splitEdu(1024, &parts, 11), kCodeBadSize);
+  EXPECT_EQ(splitEdu(16384, &parts, 12), kOutOfRange);
+  EXPECT_EQ(splitEdu(-1, &parts, 12), kOutOfRange);
+  EXPECT_EQ(splitEdu(1024, nullptr, 12), kNullPointer);
+  EXPECT_EQ(splitEdu(1024, &parts, 11), kBadSize);
   EXPECT_EQ(parts.base, 7);  // untouched by a refusal
 }
 
@@ -58,10 +58,10 @@ TEST(MakeEdu, Values) {
       {{8192, 1, 13, 0}, 0, 16383},
       {{4096, 2, -3, 0}, 0, 4096},
       {{0, 0, 0, 20}, 0, 0},  // no note value at all
-      {{0, 10, 0, 0}, kCodeInvalidValue, 0},
-      {{0, -1, 0, 0}, kCodeInvalidValue, 0},
-      {{1000, 4, 0, 0}, kCodeInvalidValue, 0},
-      {{16384, 0, 0, 0}, kCodeInvalidValue, 0},
+      {{0, 10, 0, 0}, kInvalidValue, 0},
+      {{0, -1, 0, 0}, kInvalidValue, 0},
+      {{1000, 4, 0, 0}, kInvalidValue, 0},
+      {{16384, 0, 0, 0}, kInvalidValue, 0},
       {{8192, 1, 13, INT32_MAX}, 0, static_cast<int32_t>(16383u + 0x7FFFFFFFu)},  // wraps, no overflow
   };
   for (const Case& c : cases) {
@@ -71,10 +71,10 @@ TEST(MakeEdu, Values) {
   }
   int16_t code = -1;
   EXPECT_EQ(makeEdu(nullptr, 12, &code), 0);
-  EXPECT_EQ(code, kCodeNullPointer);
+  EXPECT_EQ(code, kNullPointer);
   const DurationParts quarter{1024, 4, 0, 0};
   EXPECT_EQ(makeEdu(&quarter, 16, &code), 0);
-  EXPECT_EQ(code, kCodeBadSize);
+  EXPECT_EQ(code, kBadSize);
   EXPECT_EQ(makeEdu(&quarter, 12, nullptr), 1024);
 }
 
@@ -120,14 +120,14 @@ TEST(DurationString, Names) {
       {5, 1536, 3, kDansk, 0, "punkterede fjerdedelsnoder"},
       {11, 1536, 1, kFrancais, 0, "noires point\xE9" "es"},
       // Refusals.
-      {2, 1920, 1, kEnglishAmerican, kCodeNoTranslation, ""},  // three dots
-      {2, 20, 1, kEnglishAmerican, kCodeInvalidValue, ""},
-      {2, 16384, 1, kEnglishAmerican, kCodeOutOfRange, ""},
-      {0, 1024, 1, kEnglishAmerican, kCodeUnsupported, ""},
-      {16, 1024, 1, kEnglishAmerican, kCodeUnsupported, ""},
-      {-1, 1024, 1, kEnglishAmerican, kCodeUnsupported, ""},
-      {2, 1024, -1, kEnglishAmerican, kCodeOutOfRange, ""},
-      {2, 1024, 1, 13, kCodeUnsupported, ""},
+      {2, 1920, 1, kEnglishAmerican, kNoTranslation, ""},  // three dots
+      {2, 20, 1, kEnglishAmerican, kInvalidValue, ""},
+      {2, 16384, 1, kEnglishAmerican, kOutOfRange, ""},
+      {0, 1024, 1, kEnglishAmerican, kUnsupported, ""},
+      {16, 1024, 1, kEnglishAmerican, kUnsupported, ""},
+      {-1, 1024, 1, kEnglishAmerican, kUnsupported, ""},
+      {2, 1024, -1, kEnglishAmerican, kOutOfRange, ""},
+      {2, 1024, 1, 13, kUnsupported, ""},
   };
   const TranslationContext context;
   for (const Case& c : cases) {

@@ -230,14 +230,14 @@ TEST_F(FontAnnotationQueries, Info) {
       {0, 0, 0, 3},
       {1, 0, 0, 2},                 // Maestro is entry 2
       {1, 3, 0, 1},
-      {1, 1, kCodeNotFound, -1},    // Times New Roman has no annotations
-      {1, 42, kCodeOutOfRange, -1}, // not a font of the document
+      {1, 1, kNotFound, -1},    // Times New Roman has no annotations
+      {1, 42, kOutOfRange, -1}, // not a font of the document
       {2, 0, 0, 2},                 // entry 0 is Arial
-      {2, 3, kCodeOutOfRange, -1},
-      {2, -1, kCodeOutOfRange, -1},
+      {2, 3, kOutOfRange, -1},
+      {2, -1, kOutOfRange, -1},
       {3, 0, 0, 7},
       {4, 1, 0, 3},
-      {5, 0, kCodeUnsupported, -1},
+      {5, 0, kUnsupported, -1},
   };
   for (const Case& c : cases) {
     int16_t code = -99;
@@ -255,10 +255,10 @@ TEST_F(FontAnnotationQueries, Slots) {
   EXPECT_EQ(fontAnnotationSlot(table, host, 3, 100, &slot, 26), 0);  // from the swapped file
   EXPECT_EQ(int32_t{slot.values[5]}, -1);
   EXPECT_EQ(fontAnnotationSlot(table, host, 0, 1, &slot, 26), 18);
-  EXPECT_EQ(fontAnnotationSlot(table, host, 1, 207, &slot, 26), kCodeNotFound);
-  EXPECT_EQ(fontAnnotationSlot(table, host, 9, 207, &slot, 26), kCodeOutOfRange);
-  EXPECT_EQ(fontAnnotationSlot(table, host, 0, 207, nullptr, 26), kCodeNullPointer);
-  EXPECT_EQ(fontAnnotationSlot(table, host, 0, 207, &slot, 28), kCodeBadSize);
+  EXPECT_EQ(fontAnnotationSlot(table, host, 1, 207, &slot, 26), kNotFound);
+  EXPECT_EQ(fontAnnotationSlot(table, host, 9, 207, &slot, 26), kOutOfRange);
+  EXPECT_EQ(fontAnnotationSlot(table, host, 0, 207, nullptr, 26), kNullPointer);
+  EXPECT_EQ(fontAnnotationSlot(table, host, 0, 207, &slot, 28), kBadSize);
 }
 
 TEST_F(FontAnnotationQueries, Texts) {
@@ -267,18 +267,18 @@ TEST_F(FontAnnotationQueries, Texts) {
   EXPECT_STREQ(buffer, "Maestro.FAN");
   EXPECT_EQ(fontAnnotationText(table, 2, buffer, 32, 1), 0);
   EXPECT_STREQ(buffer, "EngraverFontSet");
-  EXPECT_EQ(fontAnnotationText(table, 1, buffer, 79, 2), kCodeBadSize);
-  EXPECT_EQ(fontAnnotationText(table, 2, buffer, 31, 2), kCodeBadSize);
-  EXPECT_EQ(fontAnnotationText(table, 1, nullptr, 80, 2), kCodeNullPointer);
-  EXPECT_EQ(fontAnnotationText(table, 1, buffer, 80, 3), kCodeOutOfRange);
-  EXPECT_EQ(fontAnnotationText(table, 3, buffer, 80, 0), kCodeUnsupported);
+  EXPECT_EQ(fontAnnotationText(table, 1, buffer, 79, 2), kBadSize);
+  EXPECT_EQ(fontAnnotationText(table, 2, buffer, 31, 2), kBadSize);
+  EXPECT_EQ(fontAnnotationText(table, 1, nullptr, 80, 2), kNullPointer);
+  EXPECT_EQ(fontAnnotationText(table, 1, buffer, 80, 3), kOutOfRange);
+  EXPECT_EQ(fontAnnotationText(table, 3, buffer, 80, 0), kUnsupported);
 }
 
 TEST_F(FontAnnotationQueries, WithoutAnnotations) {
   struct Case {
     AnnotationState state;
     int16_t code;
-  } cases[] = {{AnnotationState::kNotSupported, kCodeUnsupported}, {AnnotationState::kNoFolder, 7}};
+  } cases[] = {{AnnotationState::kNotSupported, kUnsupported}, {AnnotationState::kNoFolder, 7}};
   for (const Case& c : cases) {
     table.reset(c.state);
     int16_t code = 0;

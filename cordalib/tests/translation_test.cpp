@@ -62,14 +62,14 @@ TEST(TranslateId, Lookups) {
       {104, 2, kEnglishAmerican, 2, false, 0, "quarter notes"},
       {34, 2, kEnglishAmerican, 99, true, 0, "measures"},  // a row; the occurrence does not matter
       {0, 1, kDansk, 0, true, 0, "Dansk"},
-      {108, 1, kEnglishAmerican, 0, true, kCodeNotFound, ""},
-      {-1, 1, kEnglishAmerican, 0, true, kCodeNotFound, ""},
-      {999, 1, kEnglishAmerican, 0, false, kCodeNotFound, ""},
-      {104, 1, kEnglishAmerican, 3, false, kCodeNotFound, ""},
-      {104, 1, kEnglishAmerican, -1, false, kCodeNotFound, ""},
-      {-1, 1, kEnglishAmerican, 0, false, kCodeNoTranslation, ""},  // a separator row
-      {303, 1, 13, 0, false, kCodeUnsupported, ""},
-      {303, 1, 9999, 0, false, kCodeUnsupported, ""},
+      {108, 1, kEnglishAmerican, 0, true, kNotFound, ""},
+      {-1, 1, kEnglishAmerican, 0, true, kNotFound, ""},
+      {999, 1, kEnglishAmerican, 0, false, kNotFound, ""},
+      {104, 1, kEnglishAmerican, 3, false, kNotFound, ""},
+      {104, 1, kEnglishAmerican, -1, false, kNotFound, ""},
+      {-1, 1, kEnglishAmerican, 0, false, kNoTranslation, ""},  // a separator row
+      {303, 1, 13, 0, false, kUnsupported, ""},
+      {303, 1, 9999, 0, false, kUnsupported, ""},
   };
   const TranslationContext context = plain();
   for (const Case& c : cases) {
@@ -124,11 +124,11 @@ TEST(TranslateWord, Lookups) {
       {"Quarter", 1, kFrancais, kEnglishAmerican, 0, "Noire"},
       {"maten", kAnyCount, kEnglishAmerican, kVlaams, 0, "measures"},
       {"ALT\xC9RATIONS", kAnyCount, kEnglishAmerican, kFrancais, 0, "Accidentals"},
-      {"\xE9tude", 1, kDeutsch, kEnglishAmerican, kCodeNoTranslation, "\xE9tude"},
-      {"Unknown", 1, kDeutsch, kEnglishAmerican, kCodeNoTranslation, "Unknown"},
-      {"", 1, kDeutsch, kEnglishAmerican, kCodeNoTranslation, ""},
-      {"measure", 1, 14, kEnglishAmerican, kCodeUnsupported, ""},
-      {"measure", 1, kDeutsch, -3, kCodeUnsupported, ""},
+      {"\xE9tude", 1, kDeutsch, kEnglishAmerican, kNoTranslation, "\xE9tude"},
+      {"Unknown", 1, kDeutsch, kEnglishAmerican, kNoTranslation, "Unknown"},
+      {"", 1, kDeutsch, kEnglishAmerican, kNoTranslation, ""},
+      {"measure", 1, 14, kEnglishAmerican, kUnsupported, ""},
+      {"measure", 1, kDeutsch, -3, kUnsupported, ""},
   };
   const TranslationContext context = plain();
   for (const Case& c : cases) {
@@ -136,7 +136,7 @@ TEST(TranslateWord, Lookups) {
     EXPECT_EQ(r.code, c.code) << c.word;
     EXPECT_EQ(r.text, c.text) << c.word;
   }
-  EXPECT_EQ(translateWord(nullptr, 1, 0, 0, context).code, kCodeNullPointer);
+  EXPECT_EQ(translateWord(nullptr, 1, 0, 0, context).code, kNullPointer);
 }
 
 TEST(TranslateString, Texts) {
@@ -161,7 +161,7 @@ TEST(TranslateString, Texts) {
   const TranslationContext context = plain();
   for (const Case& c : cases) {
     const TextResult r = translateString(c.text, c.language, kEnglishAmerican, c.englishOnly, context);
-    EXPECT_EQ(r.code, kCodeOk) << c.text;
+    EXPECT_EQ(r.code, kOk) << c.text;
     EXPECT_EQ(r.text, c.result) << c.text;
   }
 }
@@ -175,8 +175,8 @@ TEST(TranslateString, LimitsAndErrors) {
   std::string many;
   for (int i = 0; i < 300; ++i) many += "measure ";
   EXPECT_EQ(translateString(many.c_str(), kDeutsch, 0, false, context).text.size(), 999u);
-  EXPECT_EQ(translateString(nullptr, kDeutsch, 0, false, context).code, kCodeNullPointer);
-  EXPECT_EQ(translateString("x", 77, 0, false, context).code, kCodeUnsupported);
+  EXPECT_EQ(translateString(nullptr, kDeutsch, 0, false, context).code, kNullPointer);
+  EXPECT_EQ(translateString("x", 77, 0, false, context).code, kUnsupported);
 }
 
 TEST(TranslateString, WidestResult) {
@@ -197,14 +197,14 @@ TEST(TranslateFromTable, Choices) {
       {kNederlands, nullptr, 0, "Hallo"},
       {kVlaams, "Default", 0, "Hallo"},  // Nederlands before the default
       {kDeutsch, "Default", 0, "Default"},  // the entry has no text
-      {kDeutsch, nullptr, kCodeNotFound, ""},
+      {kDeutsch, nullptr, kNotFound, ""},
       {kFrancais, "Default", 0, "Default"},
       {kFrancais, nullptr, 0, "Hi"},  // the last English entry
       {kUserLanguageArgument, nullptr, 0, "Hallo"},
       {kWidest, nullptr, 0, "Hello"},  // the first of the greatest width
       {kWidest, "Bonjour", 0, "Bonjour"},  // strictly wider
       {kWidest, "Salut", 0, "Hello"},  // as wide: the entry
-      {12345, "x", kCodeUnsupported, ""},
+      {12345, "x", kUnsupported, ""},
   };
   const TranslationContext context = plain(kNederlands);
   for (const Case& c : cases) {
@@ -218,14 +218,14 @@ TEST(TranslateFromTable, EdgesOfTheTable) {
   const TranslationContext context = plain();
   const TranslationEntry noTexts[] = {{nullptr, kEnglishAmerican}, {"", kDeutsch}};
   EXPECT_EQ(translateFromTable(noTexts, 2, "Default", kWidest, context).text, "Default");
-  EXPECT_EQ(translateFromTable(noTexts, 2, nullptr, kWidest, context).code, kCodeNotFound);
+  EXPECT_EQ(translateFromTable(noTexts, 2, nullptr, kWidest, context).code, kNotFound);
   const TranslationEntry dutchOnly[] = {{"een", kNederlands}, {nullptr, kNederlands}, {"twee", kNederlands}};
   EXPECT_EQ(translateFromTable(dutchOnly, 3, nullptr, kVlaams, context).text, "twee");
-  EXPECT_EQ(translateFromTable(dutchOnly, 3, nullptr, kDeutsch, context).code, kCodeNotFound);
-  EXPECT_EQ(translateFromTable(nullptr, 1, nullptr, 0, context).code, kCodeNullPointer);
-  EXPECT_EQ(translateFromTable(nullptr, 1, nullptr, 99, context).code, kCodeUnsupported);
-  EXPECT_EQ(translateFromTable(dutchOnly, 0, nullptr, 0, context).code, kCodeOutOfRange);
-  EXPECT_EQ(translateFromTable(dutchOnly, 14, nullptr, 0, context).code, kCodeOutOfRange);
+  EXPECT_EQ(translateFromTable(dutchOnly, 3, nullptr, kDeutsch, context).code, kNotFound);
+  EXPECT_EQ(translateFromTable(nullptr, 1, nullptr, 0, context).code, kNullPointer);
+  EXPECT_EQ(translateFromTable(nullptr, 1, nullptr, 99, context).code, kUnsupported);
+  EXPECT_EQ(translateFromTable(dutchOnly, 0, nullptr, 0, context).code, kOutOfRange);
+  EXPECT_EQ(translateFromTable(dutchOnly, 14, nullptr, 0, context).code, kOutOfRange);
 }
 
 }  // namespace

@@ -71,4 +71,42 @@ call cordalib.fxt pFTXW_GetINIFileName i16 buf:260
 expect result pFTXW_GetINIFileName 0
 call cordalib.fxt pFTXW_GetINIFileName i16 null
 expect result pFTXW_GetINIFileName 2
+# Font annotations: FINALE.INI beside FINALE.EXE names samples/fan, whose
+# files load in name order: Damaged.FAN (Arial, kept before the damage),
+# EngraverSwapped.FAN (reversed byte order), Maestro.FAN.
+call cordalib.fxt pFTX_GetFANInfo i32 0 0 out:99
+expect result pFTX_GetFANInfo 3
+expect out 3 0
+call cordalib.fxt pFTX_GetFANInfo i32 4 1 out:99
+expect result pFTX_GetFANInfo 3
+call cordalib.fxt pFTX_GetFANInfo i32 4 3 out:99
+expect result pFTX_GetFANInfo -1
+expect out 3 4
+call cordalib.fxt pFTX_GetFANExtendedInfo i16 2 buf:32 32 2
+expect result pFTX_GetFANExtendedInfo 0
+expect buffer 2 4D61657374726F00000000000000000000000000000000000000000000000000
+call cordalib.fxt pFTX_GetFANExtendedInfo i16 1 buf:80 80 1
+expect result pFTX_GetFANExtendedInfo 0
+expect buffer 2 456E677261766572537761707065642E46414E00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000
+call cordalib.fxt pFTX_GetFANExtendedInfo i16 1 buf:79 79 1
+expect result pFTX_GetFANExtendedInfo 13
+# By the fonts of the current document: 0 Maestro, 1 Times New Roman, 3 EngraverFontSet.
+open ../../samples/sample-score.zdoc
+call cordalib.fxt pFTX_GetFANInfo i32 1 0 out:99
+expect result pFTX_GetFANInfo 2
+call cordalib.fxt pFTX_GetFANInfo i32 3 3 out:99
+expect result pFTX_GetFANInfo 3
+call cordalib.fxt pFTX_GetFANInfo i32 1 1 out:99
+expect result pFTX_GetFANInfo -1
+expect out 3 17
+call cordalib.fxt pFTX_GetFANInfo i32 1 77 out:99
+expect result pFTX_GetFANInfo -1
+expect out 3 4
+call cordalib.fxt pFTX_GetFANInfo i32 2 2 out:99
+expect result pFTX_GetFANInfo 0
+call cordalib.fxt pFTX_GetFANSlotInfo i16 0 207 buf:26 26
+expect result pFTX_GetFANSlotInfo 0
+expect buffer 3 CF0000000000E8FFFFFF46000000180000004600000000000000
+call cordalib.fxt pFTX_GetFANSlotInfo i16 0 1 buf:26 26
+expect result pFTX_GetFANSlotInfo 18
 quit

@@ -68,6 +68,8 @@ bool callExport(const std::vector<ScriptToken>& args, std::string* error);
 
 // screenshot.cpp: the window as it is on screen, written as a PNG file.
 bool screenshotWindow(HWND window, const std::string& file, std::string* error);
+// A modal dialog with its owner window behind it.
+bool screenshotDialog(HWND dialog, const std::string& file, std::string* error);
 // The same with the menu bar's popup at this position open.
 bool screenshotMenu(HWND window, int position, const std::string& file, std::string* error);
 

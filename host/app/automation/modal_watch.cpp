@@ -73,9 +73,7 @@ bool runDialogActions(HWND dialog, const std::vector<ScriptToken>& actions, std:
     if (verb == "screenshot" && i + 1 < actions.size()) {
       // The main window with the dialog over it, as the user sees it.
       const std::string& file = actions[++i].text;
-      if (!screenshotWindow(GetWindow(dialog, GW_OWNER) ? GetWindow(dialog, GW_OWNER) : dialog,
-                            scriptOutputPath(file), error))
-        return false;
+      if (!screenshotDialog(dialog, scriptOutputPath(file), error)) return false;
       *done += (done->empty() ? "" : ", ") + ("screenshot " + quoteText(file));
       continue;
     }
@@ -123,7 +121,18 @@ bool runDialogActions(HWND dialog, const std::vector<ScriptToken>& actions, std:
   return true;
 }
 
+void serveModal();
+
 void CALLBACK onTimer(HWND, UINT, UINT_PTR, DWORD) {
+  // Serving an answer may pump messages (screenshots): no second serve then.
+  static bool serving = false;
+  if (serving) return;
+  serving = true;
+  serveModal();
+  serving = false;
+}
+
+void serveModal() {
   HWND modal = findModal();
   if (!modal) {
     g_seen = nullptr;

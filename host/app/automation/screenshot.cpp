@@ -12,9 +12,7 @@ namespace zhost {
 
 namespace {
 
-bool captureScreenArea(HWND window, const std::string& file, std::string* error) {
-  RECT r;
-  GetWindowRect(window, &r);
+bool captureScreenArea(const RECT& r, const std::string& file, std::string* error) {
   const int width = r.right - r.left, height = r.bottom - r.top;
   if (width <= 0 || height <= 0) {
     *error = "window has no area";
@@ -77,7 +75,9 @@ void CALLBACK menuShotTimer(HWND, UINT, UINT_PTR id, DWORD) {
   if ((!popup || !IsWindowVisible(popup)) && ++shot.ticks < 40) return;
   if (!popup) shot.error = "the menu did not open";
   Sleep(300);
-  if (popup && !captureScreenArea(shot.window, shot.file, &shot.error)) shot.error = "capture failed: " + shot.error;
+  RECT area;
+  GetWindowRect(shot.window, &area);
+  if (popup && !captureScreenArea(area, shot.file, &shot.error)) shot.error = "capture failed: " + shot.error;
   shot.done = true;
   KillTimer(nullptr, id);
   EndMenu();
@@ -87,7 +87,28 @@ void CALLBACK menuShotTimer(HWND, UINT, UINT_PTR id, DWORD) {
 
 bool screenshotWindow(HWND window, const std::string& file, std::string* error) {
   repaint(window);
-  return captureScreenArea(window, file, error);
+  RECT area;
+  GetWindowRect(window, &area);
+  return captureScreenArea(area, file, error);
+}
+
+bool screenshotDialog(HWND dialog, const std::string& file, std::string* error) {
+  // The owner and the dialog over it; the dialog stays in front.
+  HWND owner = GetWindow(dialog, GW_OWNER);
+  RECT area;
+  GetWindowRect(dialog, &area);
+  if (owner) {
+    RedrawWindow(owner, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RECT ownerArea;
+    GetWindowRect(owner, &ownerArea);
+    UnionRect(&area, &area, &ownerArea);
+  }
+  SetForegroundWindow(dialog);
+  RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  pumpUntilIdle();
+  Sleep(300);
+  pumpUntilIdle();
+  return captureScreenArea(area, file, error);
 }
 
 bool screenshotMenu(HWND window, int position, const std::string& file, std::string* error) {

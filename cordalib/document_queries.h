@@ -1,0 +1,22 @@
+// The open document as the library's queries see it: the host's records
+// through the compatibility layer (version 0x0B000000), its page layout and
+// year, and the library's cached record counts.  Win32.
+#pragma once
+
+#include <cstdint>
+
+#include "core/layout_host.h"
+#include "core/layout_queries.h"
+
+namespace corda {
+
+// Set by the handshake when the host's old-layout system records are sound
+// (exports_library.cpp).
+uint8_t hostVerified();
+
+// Bound to the host's FX_ functions.
+DocumentHost& documentHost();
+// The counts pFTX_CountItems keeps between calls.
+ItemCounts& itemCounts();
+
+}  // namespace corda

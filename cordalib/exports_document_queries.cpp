@@ -1,0 +1,179 @@
+// Document queries: counts, systems on pages, layout information and
+// changes, the staff-system record in both layouts, measure texts, and what
+// the document window shows.
+#include <windows.h>
+
+#include <cstring>
+
+#include "core/layout_staff_system.h"
+#include "core/measure_text.h"
+#include "document_queries.h"
+#include "fx_host.h"
+#include "host_events.h"
+#include "library_state.h"
+
+namespace corda {
+
+namespace {
+
+class FxDocumentHost : public DocumentHost {
+ public:
+  bool loadRecord(uint32_t tag, int16_t first, int16_t second, void* buffer, uint32_t size,
+                  uint32_t version) override {
+    uint8_t numbers[8] = {};
+    setNumbers(numbers, first, second);
+    return hostapi::FX_LoadEData(tag, numbers, buffer, &size, version) != 0;
+  }
+  bool saveRecord(uint32_t tag, int16_t first, int16_t second, const void* buffer, uint32_t size,
+                  uint32_t version) override {
+    uint8_t numbers[8] = {};
+    setNumbers(numbers, first, second);
+    return hostapi::FX_SaveEData(tag, numbers, buffer, size, version) != 0;
+  }
+  bool updateLayout(int16_t page) override { return hostapi::FX_UpdateLayout(page) != 0; }
+  int hostYear() const override { return corda::hostYear(); }
+  uint32_t rawHostVersion() const override { return state().rawHostVersion; }
+  bool hostVerified() const override { return corda::hostVerified() != 0; }
+
+ private:
+  static void setNumbers(uint8_t* numbers, int16_t first, int16_t second) {
+    putWord(numbers, 0, first);
+    putWord(numbers, 2, second);
+  }
+};
+
+// No exception leaves an export: a failed allocation gives the failure result.
+template <class R, class F>
+R guarded(R failure, F&& body) {
+  try {
+    return body();
+  } catch (...) {
+    return failure;
+  }
+}
+
+constexpr size_t kWindowInfoSize = 276;
+
+// The host's own description of its document window, where the host has one
+// (from 2004 on, but not on the Windows 9x family).
+bool windowInfo(uint8_t* info) {
+  if (hostYear() < 2004 || (GetVersion() & 0x80000000u)) return false;
+  std::memset(info, 0, kWindowInfoSize);
+  return hostapi::FX_GetCurrentWindowInfo(info) != 0;
+}
+
+HWND activeDocumentWindow() {
+  HWND client = FindWindowExA(state().hostWindow, nullptr, "MDIClient", nullptr);
+  return client ? reinterpret_cast<HWND>(SendMessageA(client, WM_MDIGETACTIVE, 0, 0)) : nullptr;
+}
+
+HWND documentControl(int strip, int control) {
+  HWND document = activeDocumentWindow();
+  return document ? GetDlgItem(GetDlgItem(document, strip), control) : nullptr;
+}
+
+int16_t currentPage() {
+  uint8_t info[kWindowInfoSize];
+  if (windowInfo(info)) return wordAt(info, 268) ? wordAt(info, 272) : 0;
+  if (!isPageView()) return 0;
+  HWND document = activeDocumentWindow();
+  if (!document) return -1;
+  const int32_t page = hostapi::FX_GetDlgItemVal(GetDlgItem(document, 203), 1005, 3);
+  return page > 0 ? static_cast<int16_t>(page) : -1;
+}
+
+int16_t scrollViewMeasure() {
+  uint8_t info[kWindowInfoSize];
+  if (windowInfo(info)) return wordAt(info, 268) ? 0 : wordAt(info, 274);
+  if (isPageView()) return 0;
+  HWND bar = documentControl(201, 1006);
+  return bar ? static_cast<int16_t>(GetScrollPos(bar, SB_CTL)) : 0;
+}
+
+}  // namespace
+
+DocumentHost& documentHost() {
+  static FxDocumentHost host;
+  return host;
+}
+
+ItemCounts& itemCounts() {
+  static ItemCounts counts;
+  return counts;
+}
+
+}  // namespace corda
+
+using namespace corda;
+
+// 1 measures, 2 staves of the score's list, 3 systems, 4 pages, 5 text
+// expression, 6 shape expression, 7 articulation definitions; -1 unknown kind.
+CORDA_EXPORT int16_t WINAPI pFTX_CountItems(int16_t kind) {
+  return guarded<int16_t>(0, [&] { return itemCounts().count(documentHost(), kind); });
+}
+
+CORDA_EXPORT int16_t WINAPI pFTX_SystemRangeOnPage(int16_t page, int16_t* first, int16_t* last) {
+  return systemRangeOnPage(documentHost(), itemCounts(), page, first, last);
+}
+
+CORDA_EXPORT int16_t WINAPI pFTX_GetLayoutInfo(int16_t system, void* record, int16_t withPage) {
+  return getLayoutInfo(documentHost(), itemCounts(), system, static_cast<uint8_t*>(record), withPage != 0);
+}
+
+CORDA_EXPORT int16_t WINAPI pFTX_ChangeLayoutInfo(uint8_t selector, int32_t value, int16_t item, uint8_t mode,
+                                                  int32_t /*ignored*/) {
+  return changeLayoutInfo(documentHost(), selector, value, item, mode);
+}
+
+CORDA_EXPORT int16_t WINAPI pFTX_LoadStaffSystemSpec(int16_t system, void* record, int32_t size,
+                                                     int32_t layoutVersion) {
+  return loadStaffSystem(documentHost(), system, static_cast<uint8_t*>(record), size,
+                         static_cast<uint32_t>(layoutVersion));
+}
+
+CORDA_EXPORT int16_t WINAPI pFTX_SaveStaffSystemSpec(int16_t system, const void* record, int32_t size,
+                                                     int32_t layoutVersion) {
+  return saveStaffSystem(documentHost(), system, static_cast<const uint8_t*>(record), size,
+                         static_cast<uint32_t>(layoutVersion));
+}
+
+CORDA_EXPORT int16_t WINAPI pFTX_GetStaffEnduction(int16_t first, int16_t second) {
+  return staffEnduction(documentHost(), first, second);
+}
+
+CORDA_EXPORT int16_t WINAPI pFTX_ExtractedPartIsUsed() { return extractedPartIsUsed(documentHost()) ? 1 : 0; }
+
+// Writes at most 12 characters and a terminating zero.
+CORDA_EXPORT int16_t WINAPI pFTX_MeasureToString(int16_t measure, char* text) {
+  return guarded<int16_t>(kOutOfMemory, [&] { return measureToString(documentHost(), itemCounts(), measure, text); });
+}
+
+CORDA_EXPORT int32_t WINAPI pFTX_StringToMeasure(const char* text) {
+  return guarded<int32_t>(0, [&] { return stringToMeasure(documentHost(), text); });
+}
+
+CORDA_EXPORT HWND WINAPI pFTX_GetDocumentWindow() {
+  uint8_t info[kWindowInfoSize];
+  if (windowInfo(info)) return reinterpret_cast<HWND>(static_cast<uintptr_t>(static_cast<uint32_t>(dwordAt(info, 260))));
+  return activeDocumentWindow();
+}
+
+// The page shown in page view; 0 in scroll view, -1 when unknown.
+CORDA_EXPORT int16_t WINAPI pFTX_GetCurrentPage() { return currentPage(); }
+
+// The first measure shown in scroll view; 0 in page view.
+CORDA_EXPORT int16_t WINAPI pFTX_GetScrollViewMeasure() { return scrollViewMeasure(); }
+
+// The first measure the view shows: in page view, that of the first system
+// on the current page; 0 when unknown.
+CORDA_EXPORT int16_t WINAPI pFTX_LeftmostMeasure() {
+  if (!isPageView()) return scrollViewMeasure();
+  const int16_t page = currentPage();
+  if (page <= 0) return 0;
+  int16_t first = 0, last = 0;
+  if (systemRangeOnPage(documentHost(), itemCounts(), page, &first, &last) != kOk) return 0;
+  uint8_t info[kLayoutInfoSize] = {};
+  putWord(info, 0, kLayoutInfoSize);
+  if (getLayoutInfo(documentHost(), itemCounts(), first, info, false) != kOk) return 0;
+  return wordAt(info, 48);
+}

@@ -21,10 +21,13 @@ int16_t logResult(std::string line, int16_t result) {
 }
 
 RecordCalls& records() {
-  static RecordCalls calls(app().calls, []() -> RecordStore* {
-    OpenDocument* d = app().current();
-    return d ? &d->doc.records : nullptr;
-  });
+  static RecordCalls calls(
+      app().calls,
+      []() -> RecordStore* {
+        OpenDocument* d = app().current();
+        return d ? &d->doc.records : nullptr;
+      },
+      [] { return app().versionWord; });
   return calls;
 }
 

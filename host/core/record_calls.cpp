@@ -39,7 +39,7 @@ int16_t RecordCalls::finish(std::string line, bool ok) {
 int16_t RecordCalls::load(uint32_t tag, const void* numbers, void* buffer, uint32_t* size, uint32_t version) {
   std::string line = callLine("FX_LoadEData", tag, numbers, version) + (buffer ? "" : " buffer=null") + sizeText(size);
   RecordStore* store = currentStore_();
-  const bool ok = store && numbers && store->load(tag, numbersFrom(numbers), buffer, size);
+  const bool ok = store && numbers && views_.load(*store, tag, numbersFrom(numbers), buffer, size, version);
   if (ok) line += " got=" + std::to_string(*size);
   return finish(line, ok);
 }
@@ -47,7 +47,7 @@ int16_t RecordCalls::load(uint32_t tag, const void* numbers, void* buffer, uint3
 int16_t RecordCalls::save(uint32_t tag, const void* numbers, const void* buffer, uint32_t size, uint32_t version) {
   const std::string line = callLine("FX_SaveEData", tag, numbers, version) + " size=" + std::to_string(size);
   RecordStore* store = currentStore_();
-  return finish(line, store && numbers && store->save(tag, numbersFrom(numbers), buffer, size));
+  return finish(line, store && numbers && views_.save(*store, tag, numbersFrom(numbers), buffer, size, version));
 }
 
 int16_t RecordCalls::create(uint32_t tag, void* numbers, const void* buffer, uint32_t size, uint32_t version) {
@@ -55,7 +55,7 @@ int16_t RecordCalls::create(uint32_t tag, void* numbers, const void* buffer, uin
   RecordStore* store = currentStore_();
   if (!store || !numbers) return finish(line, false);
   RecordNumbers n = numbersFrom(numbers);
-  const bool ok = store->create(tag, &n, buffer, size);
+  const bool ok = views_.create(*store, tag, &n, buffer, size, version);
   if (ok) {
     std::memcpy(numbers, n.bytes, 8);
     line += " new=" + numbersText(tag, n);
@@ -66,7 +66,7 @@ int16_t RecordCalls::create(uint32_t tag, void* numbers, const void* buffer, uin
 int16_t RecordCalls::remove(uint32_t tag, const void* numbers, uint32_t version) {
   const std::string line = callLine("FX_DeleteEData", tag, numbers, version);
   RecordStore* store = currentStore_();
-  return finish(line, store && numbers && store->remove(tag, numbersFrom(numbers)));
+  return finish(line, store && numbers && views_.remove(*store, tag, numbersFrom(numbers), version));
 }
 
 int16_t RecordCalls::step(const char* name, bool forward, uint32_t tag, void* numbers, void* buffer, uint32_t* size,
@@ -75,7 +75,8 @@ int16_t RecordCalls::step(const char* name, bool forward, uint32_t tag, void* nu
   RecordStore* store = currentStore_();
   if (!store || !numbers) return finish(line, false);
   RecordNumbers n = numbersFrom(numbers);
-  const bool ok = forward ? store->next(tag, &n, buffer, size) : store->previous(tag, &n, buffer, size);
+  const bool ok = forward ? views_.next(*store, tag, &n, buffer, size, version)
+                          : views_.previous(*store, tag, &n, buffer, size, version);
   if (ok) {
     std::memcpy(numbers, n.bytes, 8);
     line += " found=" + numbersText(tag, n) + " got=" + std::to_string(*size);

@@ -10,14 +10,18 @@
 
 #include "call_log.h"
 #include "record_store.h"
+#include "record_views.h"
 
 namespace zhost {
 
 class RecordCalls {
  public:
   // currentStore gives the current document's records, or null when none is open.
-  RecordCalls(CallLog& log, std::function<RecordStore*()> currentStore)
-      : log_(log), currentStore_(std::move(currentStore)) {}
+  // hostVersion gives the raw version word the host plays, which decides the
+  // layout of year-dependent records (record_views.h); without it every
+  // record is served as stored.
+  RecordCalls(CallLog& log, std::function<RecordStore*()> currentStore, std::function<uint32_t()> hostVersion = {})
+      : log_(log), currentStore_(std::move(currentStore)), views_(std::move(hostVersion)) {}
 
   int16_t load(uint32_t tag, const void* numbers, void* buffer, uint32_t* size, uint32_t version);
   int16_t save(uint32_t tag, const void* numbers, const void* buffer, uint32_t size, uint32_t version);
@@ -33,6 +37,7 @@ class RecordCalls {
 
   CallLog& log_;
   std::function<RecordStore*()> currentStore_;
+  RecordViews views_;
 };
 
 // "0x0A010000"

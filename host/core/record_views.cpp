@@ -1,0 +1,179 @@
+// Served layouts of year-dependent records.
+#include "record_views.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zhost {
+
+namespace {
+
+constexpr uint32_t kTextBlockTag = makeTag('S', 'O', 'T', 'X');
+constexpr uint32_t kOldSystemTag = makeTag('S', 'O', 'S', 'S');
+constexpr uint32_t kNewSystemTag = 0x4F025353;
+constexpr uint32_t kFirst2004Version = 0x09000000;
+
+constexpr size_t kTextBlockOldSize = 48;
+constexpr size_t kTextBlockNewSize = 26;
+constexpr size_t kTextBlockNewOffset = 48;  // where the 2004 layout's own 24 bytes are stored
+constexpr size_t kOldSystemSize = 20;
+constexpr size_t kNewSystemSize = 24;
+
+int16_t wordOf(const Bytes& b, size_t offset) { return static_cast<int16_t>(b[offset] | (b[offset + 1] << 8)); }
+void setWord(Bytes& b, size_t offset, int16_t value) {
+  b[offset] = static_cast<uint8_t>(value & 0xFF);
+  b[offset + 1] = static_cast<uint8_t>((static_cast<uint16_t>(value) >> 8) & 0xFF);
+}
+// A copy at least `size` bytes long (zeros added).
+Bytes atLeast(const Bytes* bytes, size_t size) {
+  Bytes b = bytes ? *bytes : Bytes();
+  if (b.size() < size) b.resize(size, 0);
+  return b;
+}
+
+// ---- Text blocks ---------------------------------------------------------------
+
+Bytes textBlockOld(const Bytes& stored) {
+  Bytes b = atLeast(&stored, kTextBlockOldSize);
+  b.resize(kTextBlockOldSize);
+  return b;
+}
+
+Bytes storeTextBlockOld(const Bytes& served, const Bytes* before) {
+  Bytes b = atLeast(before, kTextBlockOldSize);
+  std::copy(served.begin(), served.begin() + kTextBlockOldSize, b.begin());
+  return b;
+}
+
+Bytes textBlockNew(const Bytes& stored) {
+  const Bytes b = atLeast(&stored, kTextBlockNewOffset + kTextBlockNewSize - 2);
+  Bytes served(kTextBlockNewSize);
+  std::copy(b.begin(), b.begin() + 2, served.begin());
+  std::copy(b.begin() + kTextBlockNewOffset, b.begin() + kTextBlockNewOffset + kTextBlockNewSize - 2,
+            served.begin() + 2);
+  return served;
+}
+
+Bytes storeTextBlockNew(const Bytes& served, const Bytes* before) {
+  Bytes b = atLeast(before, kTextBlockNewOffset + kTextBlockNewSize - 2);
+  std::copy(served.begin(), served.begin() + 2, b.begin());
+  std::copy(served.begin() + 2, served.end(), b.begin() + kTextBlockNewOffset);
+  return b;
+}
+
+// ---- Staff systems ---------------------------------------------------------------
+
+Bytes oldSystem(const Bytes& stored) {
+  const Bytes n = atLeast(&stored, kNewSystemSize);
+  Bytes o(kOldSystemSize, 0);
+  setWord(o, 0, wordOf(n, 20));
+  for (size_t w : {2, 4, 6, 8}) setWord(o, w, wordOf(n, w));
+  setWord(o, 10, wordOf(n, 12));
+  const int16_t low = wordOf(n, 16);
+  setWord(o, 12, low);
+  setWord(o, 14, low < 0 ? -1 : 0);
+  setWord(o, 16, wordOf(n, 18));
+  setWord(o, 18, wordOf(n, 10));
+  return o;
+}
+
+Bytes storeOldSystem(const Bytes& o, const Bytes* before) {
+  Bytes n = atLeast(before, kNewSystemSize);
+  if (!before) setWord(n, 22, 96);
+  setWord(n, 20, wordOf(o, 0));
+  for (size_t w : {2, 4, 6, 8}) setWord(n, w, wordOf(o, w));
+  setWord(n, 12, wordOf(o, 10));
+  setWord(n, 14, 0);
+  setWord(n, 16, wordOf(o, 12));
+  setWord(n, 18, wordOf(o, 16));
+  setWord(n, 10, wordOf(o, 18));
+  return n;
+}
+
+constexpr RecordViews::View kTextBlockOld{kTextBlockTag, textBlockOld, storeTextBlockOld, kTextBlockOldSize};
+constexpr RecordViews::View kTextBlockNew{kTextBlockTag, textBlockNew, storeTextBlockNew, kTextBlockNewSize};
+constexpr RecordViews::View kOldSystem{kNewSystemTag, oldSystem, storeOldSystem, kOldSystemSize};
+
+bool copyOut(const Bytes& served, void* buffer, uint32_t* size) {
+  const auto full = static_cast<uint32_t>(served.size());
+  if (buffer && full > 0) std::memcpy(buffer, served.data(), std::min(*size, full));
+  *size = full;
+  return true;
+}
+
+// The stored bytes after a caller's save: the served layout of what is stored
+// (zeros when nothing is), its start replaced by the caller's bytes.
+Bytes storedAfterSave(const RecordViews::View& view, const void* data, uint32_t size, const Bytes* before) {
+  Bytes served = before ? view.serve(*before) : Bytes(view.servedSize, 0);
+  const size_t n = std::min<size_t>(size, view.servedSize);
+  if (n > 0) std::memcpy(served.data(), data, n);
+  return view.store(served, before);
+}
+
+}  // namespace
+
+const RecordViews::View* RecordViews::viewOf(uint32_t tag, uint32_t version) const {
+  if (!hostVersion_) return nullptr;
+  if (tag == kOldSystemTag) return &kOldSystem;
+  if (tag != kTextBlockTag) return nullptr;
+  const bool host2004 = hostVersion_() >= kFirst2004Version;
+  return host2004 && version >= kFirst2004Version ? &kTextBlockNew : &kTextBlockOld;
+}
+
+bool RecordViews::load(const RecordStore& store, uint32_t tag, const RecordNumbers& numbers, void* buffer,
+                       uint32_t* size, uint32_t version) const {
+  const View* view = viewOf(tag, version);
+  if (!view) return store.load(tag, numbers, buffer, size);
+  const Bytes* record = store.find(view->storedTag, numbers);
+  if (!record || !size) return false;
+  return copyOut(view->serve(*record), buffer, size);
+}
+
+bool RecordViews::save(RecordStore& store, uint32_t tag, const RecordNumbers& numbers, const void* data,
+                       uint32_t size, uint32_t version) const {
+  const View* view = viewOf(tag, version);
+  if (!view) return store.save(tag, numbers, data, size);
+  if (!data && size > 0) return false;
+  const Bytes bytes = storedAfterSave(*view, data, size, store.find(view->storedTag, numbers));
+  return store.save(view->storedTag, numbers, bytes.data(), static_cast<uint32_t>(bytes.size()));
+}
+
+bool RecordViews::create(RecordStore& store, uint32_t tag, RecordNumbers* numbers, const void* data, uint32_t size,
+                         uint32_t version) const {
+  const View* view = viewOf(tag, version);
+  if (!view) return store.create(tag, numbers, data, size);
+  if (!data && size > 0) return false;
+  const Bytes bytes = storedAfterSave(*view, data, size, nullptr);
+  return store.create(view->storedTag, numbers, bytes.data(), static_cast<uint32_t>(bytes.size()));
+}
+
+bool RecordViews::remove(RecordStore& store, uint32_t tag, const RecordNumbers& numbers, uint32_t version) const {
+  const View* view = viewOf(tag, version);
+  return store.remove(view ? view->storedTag : tag, numbers);
+}
+
+bool RecordViews::next(const RecordStore& store, uint32_t tag, RecordNumbers* numbers, void* buffer, uint32_t* size,
+                       uint32_t version) const {
+  const View* view = viewOf(tag, version);
+  if (!view) return store.next(tag, numbers, buffer, size);
+  if (!numbers || !size) return false;
+  RecordNumbers found = *numbers;
+  uint32_t ignored = 0;
+  if (!store.next(view->storedTag, &found, nullptr, &ignored)) return false;
+  *numbers = found;
+  return copyOut(view->serve(*store.find(view->storedTag, found)), buffer, size);
+}
+
+bool RecordViews::previous(const RecordStore& store, uint32_t tag, RecordNumbers* numbers, void* buffer,
+                           uint32_t* size, uint32_t version) const {
+  const View* view = viewOf(tag, version);
+  if (!view) return store.previous(tag, numbers, buffer, size);
+  if (!numbers || !size) return false;
+  RecordNumbers found = *numbers;
+  uint32_t ignored = 0;
+  if (!store.previous(view->storedTag, &found, nullptr, &ignored)) return false;
+  *numbers = found;
+  return copyOut(view->serve(*store.find(view->storedTag, found)), buffer, size);
+}
+
+}  // namespace zhost

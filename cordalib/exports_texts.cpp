@@ -1,0 +1,91 @@
+// Caret stripping, raw texts and text blocks for client plug-ins.
+// pFTX_GetTextBlock returns the library's text buffer, which the next call
+// that returns a text of that buffer overwrites (names_host.h).
+#include <windows.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "core/caret_text.h"
+#include "fx_host.h"
+#include "library_state.h"
+#include "names_host.h"
+
+namespace corda {
+namespace {
+
+void numbersOf(int16_t number, uint8_t numbers[8]) {
+  std::memset(numbers, 0, 8);
+  std::memcpy(numbers, &number, 2);
+}
+
+}  // namespace
+}  // namespace corda
+
+using namespace corda;
+
+// Outputs, when given, must hold kCaretFontOutputSize, kCaretSizeOutputSize
+// and kCaretEffectsOutputSize bytes (64, 32, 32); each gets the last argument
+// before the text, cut to fit, or an empty text.  2 when text is null.
+CORDA_EXPORT int16_t WINAPI pFTX_StripCarets(char* text, char* font, char* size, char* effects) {
+  stripCarets(text, CaretOutputs{font, size, effects});
+  return text ? kOk : kNullPointer;
+}
+
+// Loads the record (tag, (number, 0)) into the buffer of size bytes.  A
+// record longer than the buffer is cut and its last byte made a terminator,
+// so the text is always terminated within the buffer.
+CORDA_EXPORT int16_t WINAPI pFTX_GetRawText(int16_t number, char* buffer, int32_t size, int32_t tag) {
+  if (!buffer || size <= 0) return 0;
+  uint8_t numbers[8];
+  numbersOf(number, numbers);
+  uint32_t got = static_cast<uint32_t>(size);
+  if (!hostapi::FX_LoadEData(static_cast<uint32_t>(tag), numbers, buffer, &got)) return 0;
+  if (got >= static_cast<uint32_t>(size)) buffer[size - 1] = '\0';
+  return 1;
+}
+
+// Saves the text with its terminator under (tag, (number, 0)); number -1
+// creates a new record and gets the host's number.
+CORDA_EXPORT int16_t WINAPI pFTX_SetRawText(int16_t* number, const char* text, int32_t tag) {
+  if (!number || !text) return 0;
+  uint8_t numbers[8];
+  numbersOf(*number, numbers);
+  const uint32_t size = static_cast<uint32_t>(std::strlen(text) + 1);
+  if (*number != -1) return hostapi::FX_SaveEData(static_cast<uint32_t>(tag), numbers, text, size);
+  const int16_t created = hostapi::FX_CreateEData(static_cast<uint32_t>(tag), numbers, text, size);
+  if (created) std::memcpy(number, numbers, 2);
+  return created;
+}
+
+// The block's raw text (at most 999 characters), carets stripped when asked;
+// record (48 bytes, or null) gets the block record, zeros when there is none.
+CORDA_EXPORT const char* WINAPI pFTX_GetTextBlock(int16_t block, int16_t strip, void* record) {
+  try {
+    return deliverText(ResultBuffer::Text,
+                       hostInstrumentNames().textBlock(block, strip != 0, static_cast<uint8_t*>(record)));
+  } catch (...) {
+    return deliverText(ResultBuffer::Text, {});
+  }
+}
+
+// Stores the text as the record's raw text (word 0, updated when a new raw
+// text is created), then saves the 48-byte record under the block number, or
+// creates it when the number is -1 and returns the host's number.  A raw text
+// that cannot be stored stops here with 0, so no block points at a text that
+// was not written.
+CORDA_EXPORT int16_t WINAPI pFTX_SetTextBlock(int16_t* block, void* record, const char* text) {
+  if (!block || !record || !text) return 0;
+  auto* bytes = static_cast<uint8_t*>(record);
+  int16_t rawText = 0;
+  std::memcpy(&rawText, bytes, 2);
+  if (!pFTX_SetRawText(&rawText, text, static_cast<int32_t>(kTagRawText))) return 0;
+  std::memcpy(bytes, &rawText, 2);
+
+  uint8_t numbers[8];
+  numbersOf(*block, numbers);
+  if (*block != -1) return hostapi::FX_SaveEData(kTagTextBlock, numbers, bytes, kTextBlockRecordSize);
+  const int16_t created = hostapi::FX_CreateEData(kTagTextBlock, numbers, bytes, kTextBlockRecordSize);
+  if (created) std::memcpy(block, numbers, 2);
+  return created;
+}

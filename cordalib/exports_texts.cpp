@@ -32,16 +32,17 @@ CORDA_EXPORT int16_t WINAPI pFTX_StripCarets(char* text, char* font, char* size,
   return text ? kOk : kNullPointer;
 }
 
-// Loads the record (tag, (number, 0)) into the buffer of size bytes.  A
-// record longer than the buffer is cut and its last byte made a terminator,
-// so the text is always terminated within the buffer.
+// Loads the record (tag, (number, 0)) into the buffer of size bytes (a null
+// buffer only asks whether it exists; a negative size counts as 0).  A record
+// that does not fit is cut and the buffer's last byte made a terminator, so
+// the text is always terminated within the buffer.
 CORDA_EXPORT int16_t WINAPI pFTX_GetRawText(int16_t number, char* buffer, int32_t size, int32_t tag) {
-  if (!buffer || size <= 0) return 0;
   uint8_t numbers[8];
   numbersOf(number, numbers);
-  uint32_t got = static_cast<uint32_t>(size);
+  const uint32_t capacity = size > 0 ? static_cast<uint32_t>(size) : 0;
+  uint32_t got = capacity;
   if (!hostapi::FX_LoadEData(static_cast<uint32_t>(tag), numbers, buffer, &got)) return 0;
-  if (got >= static_cast<uint32_t>(size)) buffer[size - 1] = '\0';
+  if (buffer && capacity > 0 && got >= capacity) buffer[capacity - 1] = '\0';
   return 1;
 }
 

@@ -126,17 +126,25 @@ expect result pFTX_GetTextBlock ""
 expect buffer 3 000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000FFFFFFFF
 log clear
 
-# Raw texts read into a caller's buffer are cut to its size and terminated.
+# Raw texts read into a caller's buffer are cut to its size and terminated;
+# a negative size writes nothing, a null buffer only asks for the record.
 call cordalib.fxt pFTX_GetRawText i16 8 buf:12 8 tag:txbl
 expect result pFTX_GetRawText 1
 expect buffer 2 56696F6C696E200000000000
 call cordalib.fxt pFTX_GetRawText i16 8 buf:12 12 tag:txbl
 expect buffer 2 56696F6C696E203100000000
+call cordalib.fxt pFTX_GetRawText i16 8 bytes:AAAAAAAA -5 tag:txbl
+expect result pFTX_GetRawText 1
+expect buffer 2 AAAAAAAA
+call cordalib.fxt pFTX_GetRawText i16 8 null 0 tag:txbl
+expect result pFTX_GetRawText 1
 call cordalib.fxt pFTX_GetRawText i16 99 buf:4 4 tag:txbl
 expect result pFTX_GetRawText 0
 log
 expect log FX_LoadEData txbl 8 0 v=0x0B000000 size=8 got=9 -> 1
 expect log FX_LoadEData txbl 8 0 v=0x0B000000 size=12 got=9 -> 1
+expect log FX_LoadEData txbl 8 0 v=0x0B000000 size=0 got=9 -> 1
+expect log FX_LoadEData txbl 8 0 v=0x0B000000 buffer=null size=0 got=9 -> 1
 expect log FX_LoadEData txbl 99 0 v=0x0B000000 size=4 -> 0
 
 # Carets stripped in place; each output holds the last argument before the text.

@@ -7,18 +7,6 @@ plugins
 expect plugin cordalib.fxt loaded: 1 items
 open ../../samples/sample-score.zdoc
 
-# The test host keeps system records in the new layout only.  Give the
-# document their old-layout view (SOSS), which the counts and the old-layout
-# reads of the library ask for.
-call FINALE.EXE FX_SaveEData i16 tag:SOSS nums:1,0 bytes:E0FE9000E8FF40FF010005000000000064000000 20 0x05000005
-call FINALE.EXE FX_SaveEData i16 tag:SOSS nums:2,0 bytes:E0FE2400E8FF40FF050009000000000064000000 20 0x05000005
-call FINALE.EXE FX_SaveEData i16 tag:SOSS nums:3,0 bytes:E0FE2400E8FF40FF09000D000000000064000040 20 0x05000005
-call FINALE.EXE FX_SaveEData i16 tag:SOSS nums:4,0 bytes:E0FE2400E8FF40FF0D0011000000000064000000 20 0x05000005
-call FINALE.EXE FX_SaveEData i16 tag:SOSS nums:5,0 bytes:E0FE2400E8FF40FF110015000000000064000000 20 0x05000005
-call FINALE.EXE FX_SaveEData i16 tag:SOSS nums:6,0 bytes:E0FE2400E8FF40FF150019000000000064000000 20 0x05000005
-call FINALE.EXE FX_SaveEData i16 tag:SOSS nums:7,0 bytes:E0FE2400E8FF40FF19001D000000000055000000 20 0x05000005
-call FINALE.EXE FX_SaveEData i16 tag:SOSS nums:8,0 bytes:E0FE2400E8FF40FF1D0021000000000064000000 20 0x05000005
-
 # ---- Counts: measures probed in steps of 10, then one by one; a repeated
 # count costs two existence tests.
 log clear
@@ -229,11 +217,6 @@ expect result pFTX_SaveDetail 0
 # ---- The second score: page 2 has no layout yet and gets it from the host
 # when its systems are asked for; page 3 holds none.
 open ../../samples/second-score.zdoc
-call FINALE.EXE FX_SaveEData i16 tag:SOSS nums:1,0 bytes:10FF0000000070FF010005000000000064000000 20 0x05000005
-call FINALE.EXE FX_SaveEData i16 tag:SOSS nums:2,0 bytes:10FF0000000070FF050009000000000064000000 20 0x05000005
-call FINALE.EXE FX_SaveEData i16 tag:SOSS nums:3,0 bytes:10FF0000000070FF09000D000000000064000000 20 0x05000005
-call FINALE.EXE FX_SaveEData i16 tag:SOSS nums:4,0 bytes:10FF0000000070FF0D0011000000000064000000 20 0x05000005
-call FINALE.EXE FX_SaveEData i16 tag:SOSS nums:5,0 bytes:10FF0000000070FF110015000000000064000000 20 0x05000005
 log clear
 call cordalib.fxt pFTX_SystemRangeOnPage i16 1 out:0 out:0
 expect result pFTX_SystemRangeOnPage 0

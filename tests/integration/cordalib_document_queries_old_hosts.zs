@@ -4,7 +4,6 @@ version 0x08000000
 plugins
 expect plugin cordalib.fxt loaded: 1 items
 open ../../samples/sample-score.zdoc
-call FINALE.EXE FX_SaveEData i16 tag:SOSS nums:1,0 bytes:E0FE9000E8FF40FF010005000000000064000000 20 0x05000005
 
 log clear
 call cordalib.fxt pFTX_GetCurrentPage i16

@@ -35,7 +35,7 @@ const char* deliverText(ResultBuffer buffer, const std::string& text);
 char* textBuffer();
 
 // pFTX_GetIUListForSystem: the system's own list, else the list of systems
-// without one; -1 when the system's specification cannot be read.
+// without one; -1 when the system's record cannot be read.
 int16_t listOfSystem(int16_t system);
 // pFTX_CountItems (3): the number of staff systems.
 int16_t systemCount();

@@ -129,7 +129,7 @@ TEST_F(Names, CountInstruments) {
   EXPECT_EQ(names.countInstruments(0, false), 9);  // Flute and staff 11 are hidden
   EXPECT_EQ(names.countInstruments(-34, false), 2);
   EXPECT_EQ(names.countInstruments(-30, true), -1);  // no such list
-  doc.list(5, {2, 42});                              // a staff without specification
+  doc.list(5, {2, 42});                              // a staff without a staff record
   EXPECT_EQ(names.countInstruments(5, true), 2);
   EXPECT_EQ(names.countInstruments(5, false), -1);
 }

@@ -88,6 +88,15 @@ bool parseScriptInt(std::string_view text, int64_t* value) {
   return true;
 }
 
+std::string withoutAccessKeys(std::string_view caption) {
+  std::string out;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    out += caption[i];
+  }
+  return out;
+}
+
 bool parseHexBytes(std::string_view text, std::vector<uint8_t>* bytes) {
   if (text.size() % 2 != 0) return false;
   bytes->clear();

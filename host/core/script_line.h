@@ -22,6 +22,9 @@ bool tokenizeScriptLine(std::string_view line, std::vector<ScriptToken>* tokens,
 // Decimal (optionally negative) or 0x hexadecimal; the whole text must be a number.
 bool parseScriptInt(std::string_view text, int64_t* value);
 
+// A menu or button caption without its access-key marks: "&Save" -> "Save".
+std::string withoutAccessKeys(std::string_view caption);
+
 // Hex bytes "0A1B..." (pairs, upper or lower case) to bytes and back.
 bool parseHexBytes(std::string_view text, std::vector<uint8_t>* bytes);
 std::string hexBytes(const uint8_t* data, size_t size);

@@ -26,15 +26,6 @@ std::string windowText(HWND window) {
   return text;
 }
 
-std::string withoutAmpersand(std::string s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '&' && i + 1 < s.size()) ++i;
-    out += s[i];
-  }
-  return out;
-}
-
 BOOL CALLBACK findModalProc(HWND w, LPARAM param) {
   char cls[32] = {};
   GetClassNameA(w, cls, sizeof cls);
@@ -56,7 +47,7 @@ HWND findButton(HWND dialog, const std::string& caption) {
   for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     char cls[32] = {};
     GetClassNameA(child, cls, sizeof cls);
-    if (lstrcmpiA(cls, "Button") == 0 && lstrcmpiA(withoutAmpersand(windowText(child)).c_str(), caption.c_str()) == 0)
+    if (lstrcmpiA(cls, "Button") == 0 && lstrcmpiA(withoutAccessKeys(windowText(child)).c_str(), caption.c_str()) == 0)
       return child;
   }
   return nullptr;

@@ -67,15 +67,6 @@ std::string folderOf(const std::string& file) {
   return slash == std::string::npos ? "." : file.substr(0, slash);
 }
 
-std::string withoutAmpersand(const std::string& s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '&' && i + 1 < s.size()) ++i;
-    out += s[i];
-  }
-  return out;
-}
-
 // ---- Runner -------------------------------------------------------------------
 
 class Runner {
@@ -119,7 +110,7 @@ bool Runner::findMenuItem(HMENU menu, const std::string& caption, UINT* id) {
     std::string label = text;
     const size_t tab = label.find('\t');
     if (tab != std::string::npos) label.resize(tab);
-    if (label == caption || withoutAmpersand(label) == caption) {
+    if (label == caption || withoutAccessKeys(label) == caption) {
       *id = GetMenuItemID(menu, i);
       return true;
     }

@@ -80,13 +80,13 @@ CORDA_EXPORT int16_t WINAPI pFTX_SetTextBlock(int16_t* block, void* record, cons
   auto* bytes = static_cast<uint8_t*>(record);
   int16_t rawText = 0;
   std::memcpy(&rawText, bytes, 2);
-  if (!pFTX_SetRawText(&rawText, text, static_cast<int32_t>(kTagRawText))) return 0;
+  if (!pFTX_SetRawText(&rawText, text, static_cast<int32_t>(kRawTextTag))) return 0;
   std::memcpy(bytes, &rawText, 2);
 
   uint8_t numbers[8];
   numbersOf(*block, numbers);
-  if (*block != -1) return hostapi::FX_SaveEData(kTagTextBlock, numbers, bytes, kTextBlockRecordSize);
-  const int16_t created = hostapi::FX_CreateEData(kTagTextBlock, numbers, bytes, kTextBlockRecordSize);
+  if (*block != -1) return hostapi::FX_SaveEData(kTextBlockTag, numbers, bytes, kTextBlockRecordSize);
+  const int16_t created = hostapi::FX_CreateEData(kTextBlockTag, numbers, bytes, kTextBlockRecordSize);
   if (created) std::memcpy(block, numbers, 2);
   return created;
 }

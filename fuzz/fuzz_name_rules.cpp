@@ -41,8 +41,8 @@ class Document : public corda::NameRecords {
   }
   int16_t text(const std::string& raw) {
     const int16_t number = next_++;
-    records_[{corda::kTagRawText, number, 0}] = std::vector<uint8_t>(raw.begin(), raw.end());  // maybe unterminated
-    put(corda::kTagTextBlock, number, 0, 48, {{0, number}});
+    records_[{corda::kRawTextTag, number, 0}] = std::vector<uint8_t>(raw.begin(), raw.end());  // maybe unterminated
+    put(corda::kTextBlockTag, number, 0, 48, {{0, number}});
     return number;
   }
   void put(uint32_t tag, int16_t cmper, int16_t inci, size_t size, std::vector<std::pair<size_t, int16_t>> words) {
@@ -123,14 +123,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int count = static_cast<int>(names.size());
   for (int i = 0; i < count; ++i) {
     const auto staff = static_cast<int16_t>(i + 1);
-    doc.put(corda::kTagStaffSpec, staff, 0, 66, {{30, doc.text(names[static_cast<size_t>(i)])}});
-    if (shape & (1 << (i % 8))) doc.setByte(corda::kTagStaffSpec, staff, 22, 0x04);
-    doc.put(corda::kTagListEntry, 0, static_cast<int16_t>(i), 24, {{0, staff}});
-    doc.put(corda::kTagListEntry, 3, static_cast<int16_t>(count - 1 - i), 24, {{0, staff}});
+    doc.put(corda::kStaffTag, staff, 0, 66, {{30, doc.text(names[static_cast<size_t>(i)])}});
+    if (shape & (1 << (i % 8))) doc.setByte(corda::kStaffTag, staff, 22, 0x04);
+    doc.put(corda::kListEntryTag, 0, static_cast<int16_t>(i), 24, {{0, staff}});
+    doc.put(corda::kListEntryTag, 3, static_cast<int16_t>(count - 1 - i), 24, {{0, staff}});
   }
   const auto first = static_cast<int16_t>(shape % count + 1);
   const auto last = static_cast<int16_t>((shape / 16) % count + 1);
-  doc.put(corda::kTagGroup, 0, 1, 32, {{0, first}, {2, last}, {4, doc.text(tail)}});
+  doc.put(corda::kGroupTag, 0, 1, 32, {{0, first}, {2, last}, {4, doc.text(tail)}});
 
   corda::InstrumentNames rules(doc, shape % 13);
   for (int16_t list : {int16_t{0}, int16_t{3}}) {

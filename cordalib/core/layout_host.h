@@ -1,12 +1,14 @@
 // What the document queries need of the host: one record at a time through
 // the record compatibility layer, the host's layout computation of a page,
 // and the host's year.  The library binds it to the host's FX_ functions;
-// native tests and benchmarks bind it to a record store.  Also the record
-// tags and byte helpers the queries share.  Portable.
+// native tests and benchmarks bind it to a record store.  Also the byte
+// helpers the queries share.  Portable.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
+
+#include "record_tags.h"
 
 namespace corda {
 
@@ -43,21 +45,6 @@ class DocumentHost {
     return loadRecord(tag, first, second, nullptr, size, kLibraryVersionWord);
   }
 };
-
-// Record tags (the letters read from the high byte down).
-constexpr uint32_t kMeasureTag = 0x534F4D53;          // SOMS (measure, 0)
-constexpr uint32_t kOldSystemTag = 0x534F5353;        // SOSS (system, 0), 20 bytes
-constexpr uint32_t kNewSystemTag = 0x4F025353;        // (system, 0), 24 bytes
-constexpr uint32_t kPageTag = 0x534F5053;             // SOPS (page, 0), 22 bytes
-constexpr uint32_t kListEntryTag = 0x534F4975;        // SOIu (list, position)
-constexpr uint32_t kStaffTag = 0x534F4953;            // SOIS (staff, 0), 66 bytes
-constexpr uint32_t kRegionTag = 0x534F4D4E;           // SOMN (region, 0), 88 bytes
-constexpr uint32_t kRegionTag2000 = 0x6F744D4E;       // otMN, the same on hosts of 2000
-constexpr uint32_t kTextExpressionTag = 0x534F4454;   // SODT
-constexpr uint32_t kShapeExpressionTag = 0x6F74444F;  // otDO
-constexpr uint32_t kArticulationTag = 0x4F044958;
-constexpr uint32_t kPartListTag = 0x6F743233;  // ot23 (-2, 0)
-constexpr uint32_t kEnductionTag = 0x64744C50;  // dtLP
 
 // Layout versions of the staff-system record, and the compatibility versions
 // the old and new records are read with.

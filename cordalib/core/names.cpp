@@ -35,7 +35,7 @@ std::string cut(std::string text, int length) {
 bool InstrumentNames::entry(int16_t list, int position, int16_t* staff) {
   if (position < 0 || position > INT16_MAX) return false;
   uint8_t record[kListEntryRecordSize] = {};
-  if (!records_.load(kTagListEntry, list, static_cast<int16_t>(position), record, sizeof record)) return false;
+  if (!records_.load(kListEntryTag, list, static_cast<int16_t>(position), record, sizeof record)) return false;
   *staff = wordAt(record, 0);
   return true;
 }
@@ -121,13 +121,13 @@ int InstrumentNames::groupCount(int16_t list) {
   if (list == INT16_MAX) return 0;
   int16_t cmper = static_cast<int16_t>(list + 1);
   int16_t inci = 0;
-  if (!records_.previous(kTagGroup, &cmper, &inci) || cmper != list) return 0;
+  if (!records_.previous(kGroupTag, &cmper, &inci) || cmper != list) return 0;
   return inci > 0 ? inci : 0;
 }
 
 bool InstrumentNames::staffHidden(int16_t staff, bool* hidden) {
   uint8_t record[kStaffSpecRecordSize] = {};
-  if (!records_.load(kTagStaffSpec, staff, 0, record, sizeof record)) return false;
+  if (!records_.load(kStaffTag, staff, 0, record, sizeof record)) return false;
   *hidden = (record[22] & 0x04) != 0;
   return true;
 }
@@ -135,7 +135,7 @@ bool InstrumentNames::staffHidden(int16_t staff, bool* hidden) {
 bool InstrumentNames::group(int16_t list, int number, Group* out) {
   if (number < 1 || number > INT16_MAX) return false;
   uint8_t record[kGroupRecordSize] = {};
-  if (!records_.load(kTagGroup, list, static_cast<int16_t>(number), record, sizeof record)) return false;
+  if (!records_.load(kGroupTag, list, static_cast<int16_t>(number), record, sizeof record)) return false;
   *out = Group{wordAt(record, 0), wordAt(record, 2), wordAt(record, 4), wordAt(record, 22)};
   return true;
 }
@@ -145,10 +145,10 @@ bool InstrumentNames::group(int16_t list, int number, Group* out) {
 std::string InstrumentNames::textBlock(int16_t block, bool strip, uint8_t* record) {
   uint8_t blockRecord[kTextBlockRecordSize] = {};
   std::string text;
-  if (records_.load(kTagTextBlock, block, 0, blockRecord, sizeof blockRecord)) {
+  if (records_.load(kTextBlockTag, block, 0, blockRecord, sizeof blockRecord)) {
     // A raw text longer than the buffer is cut and still terminated.
     std::vector<char> raw(kTextBufferSize, '\0');
-    if (records_.load(kTagRawText, wordAt(blockRecord, 0), 0, raw.data(), kTextBufferSize)) {
+    if (records_.load(kRawTextTag, wordAt(blockRecord, 0), 0, raw.data(), kTextBufferSize)) {
       raw[kMaxText] = '\0';
       if (strip) stripCarets(raw.data());
       text = raw.data();
@@ -187,7 +187,7 @@ std::string InstrumentNames::staffWord() {
 
 std::string InstrumentNames::instName(int16_t staff) {
   uint8_t record[kStaffSpecRecordSize] = {};
-  if (!records_.load(kTagStaffSpec, staff, 0, record, sizeof record)) return {};
+  if (!records_.load(kStaffTag, staff, 0, record, sizeof record)) return {};
   const std::string full = blockName(wordAt(record, 30));
   return full.empty() ? blockName(wordAt(record, 32)) : full;
 }

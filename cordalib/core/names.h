@@ -19,13 +19,9 @@
 #include <cstdint>
 #include <string>
 
-namespace corda {
+#include "record_tags.h"
 
-constexpr uint32_t kTagListEntry = 0x534F4975;  // SOIu
-constexpr uint32_t kTagStaffSpec = 0x534F4953;  // SOIS
-constexpr uint32_t kTagGroup = 0x53444E47;      // SDNG
-constexpr uint32_t kTagTextBlock = 0x534F5458;  // SOTX
-constexpr uint32_t kTagRawText = 0x7478626C;    // txbl
+namespace corda {
 
 constexpr uint32_t kListEntryRecordSize = 24;
 constexpr uint32_t kStaffSpecRecordSize = 66;

@@ -38,22 +38,22 @@ class Document : public corda::NameRecords {
   int16_t text(const std::string& raw) {
     if (raw.empty()) return 0;
     const int16_t number = nextText_++;
-    put(corda::kTagRawText, number + 100, 0, std::vector<uint8_t>(raw.begin(), raw.end() + 1) /* with its zero */);
-    put(corda::kTagTextBlock, number, 0, record(48, {{0, static_cast<int16_t>(number + 100)}}));
+    put(corda::kRawTextTag, number + 100, 0, std::vector<uint8_t>(raw.begin(), raw.end() + 1) /* with its zero */);
+    put(corda::kTextBlockTag, number, 0, record(48, {{0, static_cast<int16_t>(number + 100)}}));
     return number;
   }
   void staff(int16_t staff, const std::string& full, const std::string& abbreviated = "", bool hidden = false) {
     std::vector<uint8_t> r = record(66, {{30, text(full)}, {32, text(abbreviated)}});
     if (hidden) r[22] |= 0x04;
-    put(corda::kTagStaffSpec, staff, 0, r);
+    put(corda::kStaffTag, staff, 0, r);
   }
   void list(int16_t list, std::initializer_list<int16_t> staves) {
     int16_t position = 0;
-    for (int16_t s : staves) put(corda::kTagListEntry, list, position++, record(24, {{0, s}}));
+    for (int16_t s : staves) put(corda::kListEntryTag, list, position++, record(24, {{0, s}}));
   }
   void group(int16_t list, int16_t number, int16_t first, int16_t last, const std::string& full,
              const std::string& abbreviated = "") {
-    put(corda::kTagGroup, list, number, record(32, {{0, first}, {2, last}, {4, text(full)}, {22, text(abbreviated)}}));
+    put(corda::kGroupTag, list, number, record(32, {{0, first}, {2, last}, {4, text(full)}, {22, text(abbreviated)}}));
   }
   void put(uint32_t tag, int16_t cmper, int16_t inci, std::vector<uint8_t> bytes) {
     records_[{tag, cmper, inci}] = std::move(bytes);
@@ -318,8 +318,8 @@ TEST_F(Names, LongNamesAreCutToTheBuffers) {
 }
 
 TEST_F(Names, RawTextWithoutTerminatorStaysTerminated) {
-  doc.put(corda::kTagTextBlock, 77, 0, std::vector<uint8_t>(48, 0));
-  doc.put(corda::kTagRawText, 0, 0, std::vector<uint8_t>(1200, 'x'));
+  doc.put(corda::kTextBlockTag, 77, 0, std::vector<uint8_t>(48, 0));
+  doc.put(corda::kRawTextTag, 0, 0, std::vector<uint8_t>(1200, 'x'));
   EXPECT_EQ(names.textBlock(77, true, nullptr), std::string(999, 'x'));
 }
 

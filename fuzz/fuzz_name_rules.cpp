@@ -9,13 +9,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "core/names.h"
 #include "core/names_list_text.h"
+#include "store_records.h"
 
 namespace {
 
@@ -23,25 +22,12 @@ void require(bool condition) {
   if (!condition) std::abort();
 }
 
-class Document : public corda::NameRecords {
+// The staves and groups, in the test host's record store.
+class Document : public StoreRecords {
  public:
-  bool load(uint32_t tag, int16_t cmper, int16_t inci, void* buffer, uint32_t size) override {
-    auto it = records_.find({tag, cmper, inci});
-    if (it == records_.end()) return false;
-    if (!it->second.empty()) std::memcpy(buffer, it->second.data(), std::min<size_t>(size, it->second.size()));
-    return true;
-  }
-  bool previous(uint32_t tag, int16_t* cmper, int16_t* inci) override {
-    auto it = records_.lower_bound({tag, *cmper, *inci});
-    if (it == records_.begin() || std::get<0>(std::prev(it)->first) != tag) return false;
-    --it;
-    *cmper = std::get<1>(it->first);
-    *inci = std::get<2>(it->first);
-    return true;
-  }
   int16_t text(const std::string& raw) {
     const int16_t number = next_++;
-    records_[{corda::kRawTextTag, number, 0}] = std::vector<uint8_t>(raw.begin(), raw.end());  // maybe unterminated
+    StoreRecords::put(corda::kRawTextTag, number, 0, std::vector<uint8_t>(raw.begin(), raw.end()));  // maybe unterminated
     put(corda::kTextBlockTag, number, 0, 48, {{0, number}});
     return number;
   }
@@ -51,12 +37,17 @@ class Document : public corda::NameRecords {
       r[offset] = static_cast<uint8_t>(value);
       r[offset + 1] = static_cast<uint8_t>(static_cast<uint16_t>(value) >> 8);
     }
-    records_[{tag, cmper, inci}] = std::move(r);
+    StoreRecords::put(tag, cmper, inci, r);
   }
-  void setByte(uint32_t tag, int16_t cmper, size_t offset, uint8_t value) { records_[{tag, cmper, 0}][offset] |= value; }
+  void setByte(uint32_t tag, int16_t cmper, size_t offset, uint8_t value) {
+    const zhost::Bytes* found = store.find(tag, zhost::RecordNumbers::of(cmper, 0));
+    std::vector<uint8_t> r = found ? *found : std::vector<uint8_t>();
+    if (r.size() <= offset) r.resize(offset + 1);
+    r[offset] |= value;
+    StoreRecords::put(tag, cmper, 0, r);
+  }
 
  private:
-  std::map<std::tuple<uint32_t, int16_t, int16_t>, std::vector<uint8_t>> records_;
   int16_t next_ = 1;
 };
 

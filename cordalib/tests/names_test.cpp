@@ -1,39 +1,22 @@
 #include "core/names.h"
 
+#include "store_records.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
-#include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
 
 using corda::InstrumentNames;
 
-// A document in memory: records by (tag, cmper, inci), read as the host
-// serves them (a short buffer gets the first bytes).
-class Document : public corda::NameRecords {
+// The sample-score-shaped document the tests build, in the host's record store.
+class Document : public StoreRecords {
  public:
-  bool load(uint32_t tag, int16_t cmper, int16_t inci, void* buffer, uint32_t size) override {
-    ++loads;
-    auto it = records_.find({tag, cmper, inci});
-    if (it == records_.end()) return false;
-    std::memcpy(buffer, it->second.data(), std::min<size_t>(size, it->second.size()));
-    return true;
-  }
-  bool previous(uint32_t tag, int16_t* cmper, int16_t* inci) override {
-    auto it = records_.lower_bound({tag, *cmper, *inci});
-    if (it == records_.begin() || std::get<0>(std::prev(it)->first) != tag) return false;
-    --it;
-    *cmper = std::get<1>(it->first);
-    *inci = std::get<2>(it->first);
-    return true;
-  }
-
   // A text block with its raw text; returns the block number.
   int16_t text(const std::string& raw) {
     if (raw.empty()) return 0;
@@ -55,12 +38,6 @@ class Document : public corda::NameRecords {
              const std::string& abbreviated = "") {
     put(corda::kGroupTag, list, number, record(32, {{0, first}, {2, last}, {4, text(full)}, {22, text(abbreviated)}}));
   }
-  void put(uint32_t tag, int16_t cmper, int16_t inci, std::vector<uint8_t> bytes) {
-    records_[{tag, cmper, inci}] = std::move(bytes);
-  }
-
-  int loads = 0;
-
  private:
   static std::vector<uint8_t> record(size_t size, std::initializer_list<std::pair<size_t, int16_t>> words) {
     std::vector<uint8_t> r(size);
@@ -71,7 +48,6 @@ class Document : public corda::NameRecords {
     return r;
   }
 
-  std::map<std::tuple<uint32_t, int16_t, int16_t>, std::vector<uint8_t>> records_;
   int16_t nextText_ = 1;
 };
 

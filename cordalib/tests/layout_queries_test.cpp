@@ -4,13 +4,12 @@
 
 #include <cstring>
 #include <functional>
-#include <map>
-#include <tuple>
 #include <vector>
 
 #include "core/layout_staff_system.h"
 #include "core/measure_text.h"
 #include "core/result_codes.h"
+#include "record_store.h"
 
 namespace {
 
@@ -26,7 +25,8 @@ Bytes words(std::initializer_list<int32_t> values) {
   return b;
 }
 
-// A document held in memory, with a log of the record calls made on it.
+// A document in the test host's record store, with a log of the record calls
+// made on it.
 class FakeHost : public DocumentHost {
  public:
   struct Call {
@@ -40,13 +40,18 @@ class FakeHost : public DocumentHost {
   int year = 2005;
   uint32_t raw = 0x0A000000;
   bool verified = true;
-  std::map<std::tuple<uint32_t, int16_t, int16_t>, Bytes> records;
+  zhost::RecordStore records;
   std::vector<Call> calls;
   std::vector<int16_t> layouts;  // pages given to updateLayout
   std::function<void(FakeHost&, int16_t)> onLayout;
 
-  void put(uint32_t tag, int16_t first, int16_t second, Bytes data) { records[{tag, first, second}] = std::move(data); }
-  const Bytes& at(uint32_t tag, int16_t first, int16_t second) { return records.at({tag, first, second}); }
+  void put(uint32_t tag, int16_t first, int16_t second, const Bytes& data) {
+    records.save(tag, zhost::RecordNumbers::of(first, second), data.data(), static_cast<uint32_t>(data.size()));
+  }
+  const Bytes& at(uint32_t tag, int16_t first, int16_t second) {
+    return *records.find(tag, zhost::RecordNumbers::of(first, second));
+  }
+  void erase(uint32_t tag, int16_t first, int16_t second) { records.remove(tag, zhost::RecordNumbers::of(first, second)); }
   int16_t word(uint32_t tag, int16_t first, int16_t second, size_t offset) { return wordAt(at(tag, first, second).data(), offset); }
 
   // Numbers of the records of one tag the calls asked for, in order.
@@ -59,17 +64,13 @@ class FakeHost : public DocumentHost {
 
   bool loadRecord(uint32_t tag, int16_t first, int16_t second, void* buffer, uint32_t size, uint32_t version) override {
     calls.push_back({'L', tag, first, second, version, buffer != nullptr});
-    auto it = records.find({tag, first, second});
-    if (it == records.end()) return false;
-    if (buffer) std::memcpy(buffer, it->second.data(), std::min<size_t>(size, it->second.size()));
-    return true;
+    uint32_t capacity = size;
+    return records.load(tag, zhost::RecordNumbers::of(first, second), buffer, &capacity);
   }
   bool saveRecord(uint32_t tag, int16_t first, int16_t second, const void* buffer, uint32_t size,
                   uint32_t version) override {
     calls.push_back({'S', tag, first, second, version, true});
-    const auto* b = static_cast<const uint8_t*>(buffer);
-    records[{tag, first, second}] = Bytes(b, b + size);
-    return true;
+    return records.save(tag, zhost::RecordNumbers::of(first, second), buffer, size);
   }
   bool updateLayout(int16_t page) override {
     layouts.push_back(page);
@@ -337,20 +338,20 @@ TEST(GetLayoutInfo, Refusals) {
   putSystem(host, 2, SystemValues{-96, 36, -24, -192, 5, kSystemOwnList, 9, 0, 100, -288, 96});
   layoutInfo(host, counts, 2, false, &code);
   EXPECT_EQ(code, -1);  // its own list 2 does not exist
-  host.records.erase({kStaffTag, 4, 0});
+  host.erase(kStaffTag, 4, 0);
   layoutInfo(host, counts, 1, false, &code);
   EXPECT_EQ(code, -1);  // a staff record is missing
 
   FakeHost pageless = sampleScore();
-  pageless.records.erase({kPageTag, 3, 0});
+  pageless.erase(kPageTag, 3, 0);
   layoutInfo(pageless, counts, 6, true, &code);
   EXPECT_EQ(code, kOk);  // page 2 holds systems 4 to the last
   layoutInfo(pageless, counts, 7, true, &code);
   EXPECT_EQ(code, kOk);
-  pageless.records.erase({kPageTag, 2, 0});
+  pageless.erase(kPageTag, 2, 0);
   layoutInfo(pageless, counts, 7, true, &code);
   EXPECT_EQ(code, kOk);  // page 1 holds them all now
-  pageless.records.erase({kPageTag, 1, 0});
+  pageless.erase(kPageTag, 1, 0);
   layoutInfo(pageless, counts, 7, true, &code);
   EXPECT_EQ(code, kNotOnPage);
 }
@@ -508,7 +509,9 @@ TEST(StaffSystem, OldLayoutSavedOnAnUnverifiedHost) {
   uint8_t old[20] = {};
   ASSERT_EQ(loadStaffSystem(host, 2, old, 20, kOldSystemVersion), 1);
   putWord(old, 6, -210);
-  putWord(host.records[{kListEntryTag, 0, 0}].data(), 2, 7);
+  Bytes entry = host.at(kListEntryTag, 0, 0);
+  putWord(entry.data(), 2, 7);
+  host.put(kListEntryTag, 0, 0, entry);
   host.calls.clear();
   ASSERT_EQ(saveStaffSystem(host, 2, old, 20, kOldSystemVersion), 1);
   const Bytes& saved = host.at(kNewSystemTag, 2, 0);

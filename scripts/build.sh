@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Win32 deliverables and test host (build/win32) and the native
 # portable modules with their tests (build/native, ASan+UBSan) and fuzz
-# targets (build/fuzz).  Usage: scripts/build.sh [win32|native|fuzz]...
+# targets (build/fuzz); on request the 64-bit test build (build/win64).
+# Usage: scripts/build.sh [win32|win64|native|fuzz]...
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
@@ -22,6 +23,12 @@ for t in "${targets[@]}"; do
       cmake -S "$root" -B "$build/win32" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
         -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
       cmake --build "$build/win32" -j "$jobs" ;;
+    win64)
+      # The same sources for 64-bit Windows: what the tests run on machines
+      # whose kernel runs no 32-bit program (scripts/machine.sh).
+      cmake -S "$root" -B "$build/win64" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-x86_64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
+      cmake --build "$build/win64" -j "$jobs" ;;
     native)
       cmake -S "$root" -B "$build/native" -DCMAKE_BUILD_TYPE=Debug "${launcher[@]}" >/dev/null
       cmake --build "$build/native" -j "$jobs" ;;

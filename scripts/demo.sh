@@ -2,7 +2,9 @@
 # The demo: starts the test host with both plug-ins on the sample score, takes
 # a screenshot of the host window with its menus, runs the plug-ins' menu
 # items, saves the document, and writes everything into one output folder,
-# named at the end.  Usage: scripts/demo.sh [output folder]
+# named at the end.  Where the kernel runs no 32-bit program the demo runs the
+# 64-bit build of the same sources under wine64, and its transcript says so.
+# Usage: scripts/demo.sh [output folder]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
@@ -11,16 +13,25 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
 bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh" win32
+source "$root/scripts/machine.sh"
+bash "$root/scripts/build.sh" "$ZELTO_TEST_BUILD"
 source "$root/scripts/wine-env.sh"
 source "$root/scripts/display.sh"
 start_display
 
+if [ "$ZELTO_TEST_BUILD" = win32 ]; then
+  about="the shipped 32-bit build (build/win32)"
+else
+  about="the 64-bit build of the same sources (build/win64) under wine64: this machine runs no 32-bit program"
+fi
 status=0
-wine "$build/win32/bin/FINALE.EXE" --script "$root/demo/demo.zs" --out "$out" \
+"$ZELTO_WINE" "$build/$ZELTO_TEST_BUILD/bin/FINALE.EXE" --script "$root/demo/demo.zs" --out "$out" \
   --transcript "$out/transcript.txt" >/dev/null || status=$?
-wineserver -k 2>/dev/null || true
+zelto_wine_down
 stop_display
+if [ -f "$out/transcript.txt" ]; then
+  sed -i "1i # demo run on $about" "$out/transcript.txt"
+fi
 
 cat "$out/transcript.txt"
 echo

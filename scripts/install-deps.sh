@@ -2,7 +2,9 @@
 # Installs what building, testing and the demo need on Debian 12, as root:
 # compilers and CMake, MinGW-w64 for i686, Wine with i386, a virtual X
 # display, GoogleTest and Google Benchmark, and an English UTF-8 locale (so
-# Wine's ANSI code page is 1252).  Does nothing when all is there.
+# Wine's ANSI code page is 1252); on machines that run no 32-bit program also
+# MinGW-w64 for x86-64, wine64 and qemu (scripts/machine.sh).  Does nothing when
+# all is there.
 #
 # Packages go in without their recommended ones, so fonts-liberation, which
 # Wine recommends, is named here: without Liberation Sans Wine falls back to
@@ -17,6 +19,12 @@ packages=(
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-tools
   wine wine32:i386 fonts-wine fonts-liberation xvfb xauth locales procps
 )
+# Where the kernel runs no 32-bit program, the tests run a 64-bit build under
+# wine64, and the shipped 32-bit build once under emulation.
+source "$(dirname "$0")/machine.sh"
+if [ "$ZELTO_TEST_BUILD" = win64 ]; then
+  packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 qemu-user-static)
+fi
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 

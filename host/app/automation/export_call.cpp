@@ -1,6 +1,7 @@
 // "call": calls an exported function of a loaded module with integer, text,
 // buffer, numbers-block and out-integer arguments, and prints the result and
-// every buffer afterwards.  Arguments are 32-bit stack slots (__stdcall).
+// every buffer afterwards.  Arguments are pointer-sized slots: __stdcall stack
+// slots in the 32-bit build, the x64 convention in the 64-bit one.
 #include <windows.h>
 
 #include <list>
@@ -11,7 +12,8 @@
 #include "record_key.h"
 #include "script_line.h"
 
-extern "C" uint32_t zh_call_checked(void* fn, const uint32_t* args, int count, int32_t* stackDelta, uint32_t* edxOut);
+extern "C" uintptr_t zh_call_checked(void* fn, const uintptr_t* args, int count, int32_t* stackDelta,
+                                      uint32_t* edxOut);
 
 namespace zhost {
 
@@ -27,7 +29,7 @@ int32_t WINAPI loggingCallback(int32_t event, int32_t size, const uint8_t* data)
 
 struct Argument {
   enum Kind { Value, Text, Buffer, Numbers, OutInt } kind = Value;
-  uint32_t value = 0;
+  uintptr_t value = 0;
   std::vector<uint8_t> storage;  // texts, buffers, numbers blocks, out-integers
   uint32_t tag = 0;              // for Numbers: how to print them
 };
@@ -40,18 +42,20 @@ bool parseArgument(const std::string& text, Argument* arg, std::string* error) {
   };
   if (text == "null") return true;
   if (parseScriptInt(text, &v)) {
-    arg->value = static_cast<uint32_t>(v);
+    arg->value = static_cast<uintptr_t>(v);
     return true;
   }
   if (text == "cb") {
-    arg->value = reinterpret_cast<uint32_t>(&loggingCallback);
+    arg->value = reinterpret_cast<uintptr_t>(&loggingCallback);
     return true;
   }
   if (const char* t = rest("tag:")) {
-    if (!parseTagText(t, &arg->value)) {
+    uint32_t tag = 0;
+    if (!parseTagText(t, &tag)) {
       *error = "bad tag '" + std::string(t) + "'";
       return false;
     }
+    arg->value = tag;
     return true;
   }
   if (const char* n = rest("buf:")) {
@@ -133,7 +137,7 @@ bool callExport(const std::vector<ScriptToken>& args, std::string* error) {
     return false;
   }
   std::list<Argument> parsed;  // stable addresses for the storage
-  std::vector<uint32_t> slots;
+  std::vector<uintptr_t> slots;
   for (size_t i = 3; i < args.size(); ++i) {
     parsed.emplace_back();
     Argument& a = parsed.back();
@@ -145,12 +149,12 @@ bool callExport(const std::vector<ScriptToken>& args, std::string* error) {
       return false;
     }
     slots.push_back(a.storage.empty() && a.kind == Argument::Value ? a.value
-                                                                   : reinterpret_cast<uint32_t>(a.storage.data()));
+                                                                   : reinterpret_cast<uintptr_t>(a.storage.data()));
   }
 
   int32_t delta = 0;
   uint32_t edx = 0;
-  const uint32_t eax = zh_call_checked(fn, slots.data(), static_cast<int>(slots.size()), &delta, &edx);
+  const uintptr_t returned = zh_call_checked(fn, slots.data(), static_cast<int>(slots.size()), &delta, &edx);
   if (delta != 0) {
     *error = exportName + " with " + std::to_string(slots.size()) + " arguments moved the stack by " +
              std::to_string(delta) + " bytes (wrong argument count or calling convention)";
@@ -158,13 +162,13 @@ bool callExport(const std::vector<ScriptToken>& args, std::string* error) {
   }
 
   std::string result = "result " + exportName + " ";
-  if (resultType == "i16") result += std::to_string(static_cast<int16_t>(eax & 0xFFFF));
-  else if (resultType == "i32") result += std::to_string(static_cast<int32_t>(eax));
+  if (resultType == "i16") result += std::to_string(static_cast<int16_t>(returned & 0xFFFF));
+  else if (resultType == "i32") result += std::to_string(static_cast<int32_t>(returned));
   else if (resultType == "u32") {
     char hex[12];
-    wsprintfA(hex, "0x%08X", eax);
+    wsprintfA(hex, "0x%08X", static_cast<uint32_t>(returned));
     result += hex;
-  } else if (resultType == "text") result += eax ? quoteText(reinterpret_cast<const char*>(eax)) : "null";
+  } else if (resultType == "text") result += returned ? quoteText(reinterpret_cast<const char*>(returned)) : "null";
   else result += "void";
   scriptOutput().line(result);
 

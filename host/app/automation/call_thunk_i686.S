@@ -1,5 +1,5 @@
-/* uint32_t zh_call_checked(void* fn, const uint32_t* args, int count,
- *                          int32_t* stackDelta, uint32_t* edxOut)
+/* uintptr_t zh_call_checked(void* fn, const uintptr_t* args, int count,
+ *                           int32_t* stackDelta, uint32_t* edxOut)
  * Pushes count 32-bit arguments (last first), calls fn, and reports how far
  * the stack pointer moved across the call: 0 for a __stdcall function that
  * took exactly these arguments.  The stack is restored either way, so a

@@ -17,12 +17,13 @@ zelto_write_probe32() {
 # switched off for the moment of the probe; where that cannot be done the
 # answer is no, because the emulated route would be far too slow for the suite.
 zelto_runs_32bit_natively() {
-  local dir=/proc/sys/fs/binfmt_misc probe entry rc trusted=1
+  local dir=/proc/sys/fs/binfmt_misc probe entry rc trusted=1 mounted=0
   local -a disabled=()
   probe=$(mktemp)
   zelto_write_probe32 "$probe"
+  # Entries can exist while the folder is not mounted in this view.
   if [ -d "$dir" ] && ! [ -e "$dir/status" ] && [ "$(id -u)" = 0 ]; then
-    mount -t binfmt_misc binfmt_misc "$dir" 2>/dev/null || true
+    mount -t binfmt_misc binfmt_misc "$dir" 2>/dev/null && mounted=1
   fi
   for entry in "$dir"/*; do
     case "${entry##*/}" in register | status | '*') continue ;; esac
@@ -33,6 +34,7 @@ zelto_runs_32bit_natively() {
   rc=0
   "$probe" 2>/dev/null || rc=$?
   for entry in "${disabled[@]}"; do echo 1 >"$entry"; done
+  [ "$mounted" = 1 ] && umount "$dir" 2>/dev/null
   rm -f "$probe"
   [ "$rc" = 42 ] && [ "$trusted" = 1 ]
 }

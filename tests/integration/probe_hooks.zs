@@ -28,10 +28,7 @@ close
 call hookprobe.fxt ProbeCount i32 "sent WM_MDIDESTROY"
 expect result ProbeCount 1
 
-# The automation's export calls: callbacks log their calls, and a wrong
-# argument count is caught by the stack check instead of corrupting the host.
+# The automation's export calls: callbacks log their calls.
 call hookprobe.fxt ProbeNotify i32 cb 54 0x1234
 expect callback 54 2 3412
 expect result ProbeNotify 0
-fails call hookprobe.fxt ProbeCount i32 "sent WM_MDICREATE" 5
-expect failed: ProbeCount with 2 arguments moved the stack by -4 bytes (wrong argument count or calling convention)

@@ -1,0 +1,9 @@
+# A wrong argument count in an export call is caught by the call thunk's stack
+# check instead of corrupting the host.  Only a __stdcall callee moves the stack
+# by what it takes, so this runs on the 32-bit build alone: under the x64
+# convention the caller removes the arguments and the count cannot be seen.
+plugins
+expect plugin hookprobe.fxt loaded: 0 items
+expect plugin layerprobe.fxt loaded: 0 items
+fails call hookprobe.fxt ProbeCount i32 "sent WM_MDICREATE" 5
+expect failed: ProbeCount with 2 arguments moved the stack by -4 bytes (wrong argument count or calling convention)

@@ -1,4 +1,4 @@
-// Benchmarks of cordalib's document queries (cordalib/core/layout_queries.h,
+// Benchmarks of cordalib's document queries (cordalib/core/document_queries.h,
 // measure_text.h) over the record compatibility layer and the test host's
 // record calls: the path pFTX_CountItems, pFTX_MeasureToString and
 // pFTX_StringToMeasure take inside the library, without only the Win32
@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-#include "core/layout_queries.h"
+#include "core/document_queries.h"
 #include "core/measure_text.h"
 #include "record_compat.h"
 #include "record_store.h"

@@ -7,7 +7,7 @@
 
 #include "core/layout_staff_system.h"
 #include "core/measure_text.h"
-#include "document_queries.h"
+#include "document_queries_win32.h"
 #include "fx_host.h"
 #include "host_events.h"
 #include "library_state.h"

@@ -1,6 +1,6 @@
 // Caret stripping, raw texts and text blocks for client plug-ins.
 // pFTX_GetTextBlock returns the library's text buffer, which the next call
-// that returns a text of that buffer overwrites (names_host.h).
+// that returns a text of that buffer overwrites (names_win32.h).
 #include <windows.h>
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include "core/caret_text.h"
 #include "fx_host.h"
 #include "library_state.h"
-#include "names_host.h"
+#include "names_win32.h"
 
 namespace corda {
 namespace {

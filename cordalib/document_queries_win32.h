@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/layout_host.h"
-#include "core/layout_queries.h"
+#include "core/document_queries.h"
 
 namespace corda {
 

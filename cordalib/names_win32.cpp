@@ -1,13 +1,13 @@
-#include "names_host.h"
+#include "names_win32.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "core/layout_queries.h"
+#include "core/document_queries.h"
 #include "core/layout_staff_system.h"
-#include "document_queries.h"
+#include "document_queries_win32.h"
 #include "fx_host.h"
 #include "library_state.h"
 

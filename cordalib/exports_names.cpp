@@ -1,6 +1,6 @@
 // Instrument lists and the names the tools show for staves, groups, staff
 // sets and systems.  Everything is read again from the current document on
-// each call.  Texts come back in the library's buffers (names_host.h): the
+// each call.  Texts come back in the library's buffers (names_win32.h): the
 // next call that returns a text of the same kind overwrites them.
 #include <windows.h>
 
@@ -9,7 +9,7 @@
 #include <type_traits>
 
 #include "library_state.h"
-#include "names_host.h"
+#include "names_win32.h"
 
 namespace corda {
 namespace {

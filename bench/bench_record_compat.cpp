@@ -32,10 +32,11 @@
 #include <tuple>
 #include <vector>
 
+#include "byte_order.h"
 #include "pf_records.h"
 #include "record_compat.h"
 #include "record_store.h"
-#include "store_host.h"
+#include "store_record_access.h"
 
 using hostapi::HostRecordCalls;
 using hostapi::optionTag;
@@ -90,8 +91,7 @@ void fillOptions(RecordStore& store) {
       uint8_t words[12];
       for (int w = 0; w < 6; ++w) {
         seed = static_cast<uint16_t>(seed * 75 + 74);
-        words[2 * w] = static_cast<uint8_t>(seed);
-        words[2 * w + 1] = static_cast<uint8_t>(seed >> 8);
+        hostapi::writeWord(words, 2 * w, seed);
       }
       store.save(c.tag, RecordNumbers::of(c.cmper, c.inci), words, sizeof words);
     }
@@ -103,52 +103,30 @@ Component plainRecord() { return *componentsOf(kPfDP).begin(); }
 
 // --- Hosts -------------------------------------------------------------------
 
-// The test host's record calls with their call log.
-struct LoggedHost {
-  StoreHost host;
-  HostRecordCalls table = host.table();
+// The test host's record calls with their call log (Logged_), or the record
+// store itself, unlogged, with the calls counted to check the expected
+// traffic (Direct_).
+template <bool kLogged>
+struct HostCalls {
+  testsupport::StoreRecordAccess host;
+  HostRecordCalls table = host.hostCalls();
 
+  HostCalls() { host.logHostCalls = kLogged; }
   RecordStore& store() { return host.store; }
-  void startCount() { host.log.clear(); }
-  size_t counted() const { return host.log.lines().size(); }
-  int countedSaves() const { return host.callsStartingWith("FX_SaveEData"); }
+  void startCount() {
+    host.log.clear();
+    host.directLoads = host.directSaves = 0;
+  }
+  size_t counted() const { return kLogged ? host.log.lines().size() : host.directLoads + host.directSaves; }
+  int countedSaves() const {
+    return kLogged ? host.callsStartingWith("FX_SaveEData") : static_cast<int>(host.directSaves);
+  }
   void trim() {
     if (host.log.lines().size() >= kLogLimit) host.log.clear();
   }
 };
-
-// The record store itself, no log: counts calls to check the expected traffic.
-struct DirectHost {
-  RecordStore records;
-  size_t loads = 0, saves = 0;
-  HostRecordCalls table;
-
-  DirectHost() {
-    table.context = this;
-    table.load = [](void* c, uint32_t tag, const void* n, void* b, uint32_t* s, uint32_t) -> int16_t {
-      auto* self = static_cast<DirectHost*>(c);
-      ++self->loads;
-      RecordNumbers numbers;
-      std::memcpy(numbers.bytes, n, 8);
-      return self->records.load(tag, numbers, b, s) ? 1 : 0;
-    };
-    table.save = [](void* c, uint32_t tag, const void* n, const void* b, uint32_t s, uint32_t) -> int16_t {
-      auto* self = static_cast<DirectHost*>(c);
-      ++self->saves;
-      RecordNumbers numbers;
-      std::memcpy(numbers.bytes, n, 8);
-      return self->records.save(tag, numbers, b, s) ? 1 : 0;
-    };
-  }
-  DirectHost(const DirectHost&) = delete;
-  DirectHost& operator=(const DirectHost&) = delete;
-
-  RecordStore& store() { return records; }
-  void startCount() { loads = saves = 0; }
-  size_t counted() const { return loads + saves; }
-  int countedSaves() const { return static_cast<int>(saves); }
-  void trim() {}
-};
+using LoggedHost = HostCalls<true>;
+using DirectHost = HostCalls<false>;
 
 // --- Helpers -------------------------------------------------------------------
 

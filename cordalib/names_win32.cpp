@@ -1,3 +1,4 @@
+// The name rules over the current document and the library's result buffers.  Win32.
 #include "names_win32.h"
 
 #include <windows.h>
@@ -8,7 +9,6 @@
 #include "core/document_queries.h"
 #include "core/layout_staff_system.h"
 #include "document_queries_win32.h"
-#include "fx_host.h"
 #include "library_state.h"
 
 namespace corda {
@@ -19,34 +19,9 @@ char g_text[kTextBufferSize];
 char g_staffName[kTextBufferSize];
 char g_listName[200];
 
-void numbersOf(int16_t cmper, int16_t inci, uint8_t numbers[8]) {
-  std::memset(numbers, 0, 8);
-  std::memcpy(numbers, &cmper, 2);
-  std::memcpy(numbers + 2, &inci, 2);
-}
-
 }  // namespace
 
-bool HostNameRecords::load(uint32_t tag, int16_t cmper, int16_t inci, void* buffer, uint32_t size) {
-  uint8_t numbers[8];
-  numbersOf(cmper, inci, numbers);
-  return hostapi::FX_LoadEData(tag, numbers, buffer, &size) != 0;
-}
-
-bool HostNameRecords::previous(uint32_t tag, int16_t* cmper, int16_t* inci) {
-  uint8_t numbers[8];
-  numbersOf(*cmper, *inci, numbers);
-  uint32_t size = 0;
-  if (!hostapi::FX_PreviousEData(tag, numbers, nullptr, &size)) return false;
-  std::memcpy(cmper, numbers, 2);
-  std::memcpy(inci, numbers + 2, 2);
-  return true;
-}
-
-InstrumentNames hostInstrumentNames() {
-  static HostNameRecords records;
-  return InstrumentNames(records, userLanguage());
-}
+InstrumentNames instrumentNames() { return InstrumentNames(documentRecords(), userLanguage()); }
 
 const char* deliverText(ResultBuffer buffer, const std::string& text) {
   char* target = g_text;
@@ -67,14 +42,14 @@ const char* deliverText(ResultBuffer buffer, const std::string& text) {
 char* textBuffer() { return g_text; }
 
 int16_t listOfSystem(int16_t system) {
-  // The own-list flag is byte 19 bit 0x40 of the old layout, which every
-  // host year can give.
-  uint8_t record[kOldSystemSize] = {};
-  if (!loadStaffSystem(documentHost(), system, record, sizeof record, kOldSystemVersion)) return kNoList;
-  if (record[19] & 0x40) return system;
-  return extractedPartIsUsed(documentHost()) ? kPartsList : kScoreList;
+  // The own-list flag of the old layout, which every host year can give.
+  OldSystemRecord record;
+  if (!loadStaffSystem(documentRecords(), system, record.data(), OldSystemRecord::kSize, kOldSystemVersion))
+    return kNoList;
+  if (record.get(OldSystemRecord::ownList)) return system;
+  return extractedPartIsUsed(documentRecords()) ? kPartsList : kScoreList;
 }
 
-int16_t systemCount() { return itemCounts().count(documentHost(), kCountSystems); }
+int16_t systemCount() { return itemCounts().count(documentRecords(), kCountSystems); }
 
 }  // namespace corda

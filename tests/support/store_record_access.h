@@ -57,10 +57,10 @@ class StoreRecordAccess : public hostapi::RecordAccess {
   // Pages given to updateLayout, and what the host does then.
   std::vector<int16_t> layouts;
   std::function<void(StoreRecordAccess&, int16_t)> onLayout;
-  // false: hostCalls() reach the store directly, unlogged, counted in directCalls
-  // (benchmarks that leave the host's logging out).
+  // false: hostCalls() load and save straight from the store, unlogged, and
+  // count them here (benchmarks that leave the host's logging out).
   bool logHostCalls = true;
-  size_t directCalls = 0;
+  size_t directLoads = 0, directSaves = 0;
 
   // ---- Documents ------------------------------------------------------------
   void put(uint32_t tag, int16_t first, int16_t second, const std::vector<uint8_t>& bytes) {
@@ -95,13 +95,13 @@ class StoreRecordAccess : public hostapi::RecordAccess {
     t.load = [](void* c, uint32_t tag, const void* n, void* b, uint32_t* s, uint32_t v) -> int16_t {
       auto* self = static_cast<StoreRecordAccess*>(c);
       if (self->logHostCalls) return self->hostRecordCalls_.load(tag, n, b, s, v);
-      ++self->directCalls;
+      ++self->directLoads;
       return self->store.load(tag, storeNumbers(n), b, s) ? 1 : 0;
     };
     t.save = [](void* c, uint32_t tag, const void* n, const void* b, uint32_t s, uint32_t v) -> int16_t {
       auto* self = static_cast<StoreRecordAccess*>(c);
       if (self->logHostCalls) return self->hostRecordCalls_.save(tag, n, b, s, v);
-      ++self->directCalls;
+      ++self->directSaves;
       return self->store.save(tag, storeNumbers(n), b, s) ? 1 : 0;
     };
     t.create = [](void* c, uint32_t tag, void* n, const void* b, uint32_t s, uint32_t v) {

@@ -27,39 +27,39 @@ bool firstEntryOfSystemList(RecordAccess& host, bool ownList, int16_t system, in
 
 }  // namespace
 
-OldSystemRecord oldSystemFromNew(const NewSystemRecord& n) {
+namespace {
+
+// The fields both layouts hold, as (new, old) pairs: the one map of the conversions.
+template <class Visit>
+void forSharedFields(Visit&& visit) {
   using N = NewSystemRecord;
   using O = OldSystemRecord;
-  OldSystemRecord o;
-  o.set(O::distance, n.get(N::distance));
-  o.set(O::left, n.get(N::left));
-  o.set(O::right, n.get(N::right));
-  o.set(O::bottom, n.get(N::bottom));
-  o.set(O::firstMeasure, n.get(N::firstMeasure));
-  o.set(O::endMeasure, n.get(N::endMeasure));
-  o.set(O::word16, n.get(N::word16));  // sign-extended
-  o.set(O::percent, n.get(N::percent));
-  o.set(O::flags, n.get(N::flags));
-  return o;
+  visit(N::distance, O::distance);
+  visit(N::left, O::left);
+  visit(N::right, O::right);
+  visit(N::bottom, O::bottom);
+  visit(N::firstMeasure, O::firstMeasure);
+  visit(N::flags, O::flags);
+  visit(N::endMeasure, O::endMeasure);
+  visit(N::word16, O::word16);  // 16 bits in the new layout, sign-extended to 32 in the old
+  visit(N::percent, O::percent);
 }
 
-NewSystemRecord newSystemFromOld(const OldSystemRecord& o, int16_t top, int16_t staffHeight) {
-  using N = NewSystemRecord;
-  using O = OldSystemRecord;
-  NewSystemRecord n;
-  n.set(N::top, top);
-  n.set(N::left, o.get(O::left));
-  n.set(N::right, o.get(O::right));
-  n.set(N::bottom, o.get(O::bottom));
-  n.set(N::firstMeasure, o.get(O::firstMeasure));
-  n.set(N::flags, o.get(O::flags));
-  n.set(N::endMeasure, o.get(O::endMeasure));
-  n.set(N::reserved, 0);
-  n.set(N::word16, o.get(O::word16));  // the low word
-  n.set(N::percent, o.get(O::percent));
-  n.set(N::distance, o.get(O::distance));
-  n.set(N::staffHeight, staffHeight);
-  return n;
+}  // namespace
+
+OldSystemRecord oldSystemFromNew(const NewSystemRecord& system) {
+  OldSystemRecord old;
+  forSharedFields([&](auto newField, auto oldField) { old.set(oldField, system.get(newField)); });
+  return old;
+}
+
+NewSystemRecord newSystemFromOld(const OldSystemRecord& system, int16_t top, int16_t staffHeight) {
+  NewSystemRecord converted;
+  forSharedFields([&](auto newField, auto oldField) { converted.set(newField, system.get(oldField)); });
+  converted.set(NewSystemRecord::top, top);
+  converted.set(NewSystemRecord::reserved, 0);
+  converted.set(NewSystemRecord::staffHeight, staffHeight);
+  return converted;
 }
 
 bool extractedPartIsUsed(RecordAccess& host) {

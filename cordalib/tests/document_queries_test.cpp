@@ -20,10 +20,11 @@ using namespace hostapi;
 using Bytes = std::vector<uint8_t>;
 
 Bytes words(std::initializer_list<int32_t> values) {
-  Bytes b;
+  Bytes b(2 * values.size());
+  size_t offset = 0;
   for (int32_t v : values) {
-    b.push_back(static_cast<uint8_t>(v & 0xFF));
-    b.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
+    writeWord(b.data(), offset, v);
+    offset += 2;
   }
   return b;
 }

@@ -225,7 +225,7 @@ TEST_F(Names, GroupNames) {
   // The caller's record instead of the document's: an abbreviated name alone.
   uint8_t record[32] = {4, 0, 6, 0};
   const int16_t block = doc.text("Vlns.");
-  std::memcpy(record + 22, &block, 2);
+  hostapi::writeWord(record, 22, block);
   const auto name = names.groupName(99, 99, record);
   EXPECT_EQ(name.text, "Vlns.");
   EXPECT_EQ(name.source, 2);

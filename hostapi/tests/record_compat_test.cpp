@@ -100,10 +100,8 @@ TEST_F(CompatTest, FieldMappedRecordsMoveEachFieldBothWays) {
     ASSERT_TRUE(load(row.tag, 0, &record, 200));
     for (size_t i = 0; i < row.recordOut.size(); ++i) EXPECT_EQ(wordAt(record, row.offset + 2 * i), row.recordOut[i]);
 
-    for (size_t i = 0; i < row.recordSaved.size(); ++i) {
-      record[row.offset + 2 * i] = static_cast<uint8_t>(row.recordSaved[i]);
-      record[row.offset + 2 * i + 1] = static_cast<uint8_t>(row.recordSaved[i] >> 8);
-    }
+    for (size_t i = 0; i < row.recordSaved.size(); ++i)
+      hostapi::writeWord(record.data(), row.offset + 2 * i, row.recordSaved[i]);
     ASSERT_TRUE(save(row.tag, 0, record));
     const Bytes* saved = option(row.component, row.componentCmper, row.componentInci);
     ASSERT_NE(saved, nullptr);

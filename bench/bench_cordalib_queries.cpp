@@ -21,7 +21,7 @@
 //   StringToMeasure/<text>  pFTX_StringToMeasure: the regions' loads and the reading
 //   Text_/Read_       the same conversions over regions already loaded (no host calls)
 //
-// Two hosts, as in bench_record_compat: Logged_ (the test host's record calls
+// Two bindings, as in bench_record_compat: Logged_ (the test host's record calls
 // with their call log, as the plug-ins meet them under Wine) and Direct_ (a
 // table bound straight to the record store).  Counters: host_calls per
 // operation, read from the call log (Logged_) or counted (Direct_) on one
@@ -91,8 +91,8 @@ struct Document {
     if (records.calls.size() >= kLogLimit) records.calls.clear();
   }
 };
-using LoggedHost = Document<true>;
-using DirectHost = Document<false>;
+using LoggedDocument = Document<true>;
+using DirectDocument = Document<false>;
 
 void report(benchmark::State& state, size_t hostCalls) {
   state.SetItemsProcessed(state.iterations());
@@ -103,8 +103,8 @@ void report(benchmark::State& state, size_t hostCalls) {
 }
 
 // Runs one operation once to count its host calls, then times it.
-template <class Host, class Operation>
-void measure(benchmark::State& state, Host& h, Operation&& operation) {
+template <class Binding, class Operation>
+void measure(benchmark::State& state, Binding& h, Operation&& operation) {
   h.startCount();
   operation();
   const size_t hostCalls = h.counted();
@@ -116,9 +116,9 @@ void measure(benchmark::State& state, Host& h, Operation&& operation) {
   report(state, hostCalls);
 }
 
-template <class Host>
+template <class Binding>
 void Count_First(benchmark::State& state) {
-  Host h;
+  Binding h;
   auto& host = h.records;
   measure(state, h, [&] {
     corda::ItemCounts counts;  // nothing kept yet
@@ -128,18 +128,18 @@ void Count_First(benchmark::State& state) {
   });
 }
 
-template <class Host>
+template <class Binding>
 void Count_Repeated(benchmark::State& state) {
-  Host h;
+  Binding h;
   auto& host = h.records;
   corda::ItemCounts counts;
   counts.count(host, corda::kCountMeasures);
   measure(state, h, [&] { benchmark::DoNotOptimize(counts.count(host, corda::kCountMeasures)); });
 }
 
-template <class Host>
+template <class Binding>
 void Count_EveryRecord(benchmark::State& state) {
-  Host h;
+  Binding h;
   auto& host = h.records;
   measure(state, h, [&] {
     int16_t n = 0;
@@ -148,17 +148,17 @@ void Count_EveryRecord(benchmark::State& state) {
   });
 }
 
-template <class Host>
+template <class Binding>
 void Load_OneRecord(benchmark::State& state) {
-  Host h;
+  Binding h;
   auto& host = h.records;
   uint8_t buffer[24];
   measure(state, h, [&] { benchmark::DoNotOptimize(host.load(hostapi::kMeasureTag, 5000, 0, buffer, sizeof buffer)); });
 }
 
-template <class Host>
+template <class Binding>
 void MeasureToString(benchmark::State& state, int16_t measure, const char* expected) {
-  Host h;
+  Binding h;
   auto& host = h.records;
   corda::ItemCounts counts;
   counts.count(host, corda::kCountMeasures);  // the count is kept, as after any earlier query
@@ -167,9 +167,9 @@ void MeasureToString(benchmark::State& state, int16_t measure, const char* expec
   if (std::strcmp(text, expected) != 0) state.SkipWithError(("got " + std::string(text)).c_str());
 }
 
-template <class Host>
+template <class Binding>
 void StringToMeasure(benchmark::State& state, const char* text, int32_t expected) {
-  Host h;
+  Binding h;
   auto& host = h.records;
   int32_t got = 0;
   measure(state, h, [&] { got = corda::stringToMeasure(host, text); });
@@ -177,7 +177,7 @@ void StringToMeasure(benchmark::State& state, const char* text, int32_t expected
 }
 
 std::vector<corda::MeasureRegion> loadedRegions() {
-  static DirectHost h;
+  static DirectDocument h;
   return corda::loadMeasureRegions(h.records);
 }
 
@@ -200,13 +200,13 @@ void Read_(benchmark::State& state, const char* text, int32_t expected) {
   state.SetItemsProcessed(state.iterations());
 }
 
-template <class Host>
-void registerHost(const std::string& prefix) {
+template <class Binding>
+void registerDocument(const std::string& prefix) {
   auto add = [&](const std::string& name, auto&& run) { return benchmark::RegisterBenchmark((prefix + name).c_str(), run); };
-  add("Count_First", Count_First<Host>)->Unit(benchmark::kMicrosecond);
-  add("Count_Repeated", Count_Repeated<Host>);
-  add("Count_EveryRecord", Count_EveryRecord<Host>)->Unit(benchmark::kMicrosecond);
-  add("Load_OneRecord", Load_OneRecord<Host>);
+  add("Count_First", Count_First<Binding>)->Unit(benchmark::kMicrosecond);
+  add("Count_Repeated", Count_Repeated<Binding>);
+  add("Count_EveryRecord", Count_EveryRecord<Binding>)->Unit(benchmark::kMicrosecond);
+  add("Load_OneRecord", Load_OneRecord<Binding>);
   // Measures: 250 (region 1; regions 11-20 show 250 too, so "1:250"), 4750
   // (region 10, numbered on, its own number), 9750 (region 20, "20:250").
   const struct {
@@ -215,14 +215,14 @@ void registerHost(const std::string& prefix) {
   } texts[] = {{250, "1:250"}, {4750, "4750"}, {9750, "20:250"}};
   for (const auto& t : texts)
     add("MeasureToString/" + std::to_string(t.measure),
-        [t](benchmark::State& state) { MeasureToString<Host>(state, t.measure, t.text); });
+        [t](benchmark::State& state) { MeasureToString<Binding>(state, t.measure, t.text); });
   const struct {
     const char* text;
     int32_t measure;
   } reads[] = {{"250", 250}, {"4750", 4750}, {"20:250", 9750}, {"#9750", 9750}, {"xyz", 0}};
   for (const auto& r : reads)
     add(std::string("StringToMeasure/") + r.text,
-        [r](benchmark::State& state) { StringToMeasure<Host>(state, r.text, r.measure); });
+        [r](benchmark::State& state) { StringToMeasure<Binding>(state, r.text, r.measure); });
 }
 
 void registerConversions() {
@@ -245,8 +245,8 @@ void registerConversions() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  registerHost<LoggedHost>("Logged_");
-  registerHost<DirectHost>("Direct_");
+  registerDocument<LoggedDocument>("Logged_");
+  registerDocument<DirectDocument>("Direct_");
   registerConversions();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

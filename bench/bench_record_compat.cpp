@@ -15,8 +15,8 @@
 //   Save_EmulatedOneField      the same with one field changed: loads + one write
 //   Save_Plain12               one host save of an option record
 //
-// Two hosts, each with its own prefix:
-//   Logged_  the test host's own record calls (hostapi/tests/store_host.h),
+// Two bindings of the host calls, each with its own prefix:
+//   Logged_  the test host's own record calls (tests/support/store_record_access.h),
 //            which format one call-log line per host call, as under Wine;
 //   Direct_  a table bound straight to the RecordStore, without the log, so
 //            the layer's share is not hidden behind the formatting.
@@ -101,7 +101,7 @@ void fillOptions(RecordStore& store) {
 // The plain record: the first option record of pfDP's map.
 Component plainRecord() { return *componentsOf(kPfDP).begin(); }
 
-// --- Hosts -------------------------------------------------------------------
+// --- Bindings -------------------------------------------------------------------
 
 // The test host's record calls with their call log (Logged_), or the record
 // store itself, unlogged, with the calls counted to check the expected
@@ -125,8 +125,8 @@ struct HostCalls {
     if (host.log.lines().size() >= kLogLimit) host.log.clear();
   }
 };
-using LoggedHost = HostCalls<true>;
-using DirectHost = HostCalls<false>;
+using LoggedCalls = HostCalls<true>;
+using DirectCalls = HostCalls<false>;
 
 // --- Helpers -------------------------------------------------------------------
 
@@ -155,9 +155,9 @@ bool stableRecord(RecordCompat& layer, uint32_t tag, Bytes* out) {
 
 // --- Benchmarks ----------------------------------------------------------------
 
-template <class Host>
+template <class Binding>
 void Load_Emulated(benchmark::State& state, uint32_t tag) {
-  Host h;
+  Binding h;
   fillOptions(h.store());
   RecordCompat layer(h.table);
   const size_t components = componentsOf(tag).size();
@@ -180,9 +180,9 @@ void Load_Emulated(benchmark::State& state, uint32_t tag) {
   report(state, hostCalls, components);
 }
 
-template <class Host>
+template <class Binding>
 void Load_Plain12(benchmark::State& state) {
-  Host h;
+  Binding h;
   fillOptions(h.store());
   const Component c = plainRecord();
   const RecordNumbers numbers = RecordNumbers::of(c.cmper, c.inci);
@@ -205,9 +205,9 @@ void Load_Plain12(benchmark::State& state) {
 
 // The record's components loaded one after another straight through the
 // host table, without the layer: what an emulated load cannot go below.
-template <class Host>
+template <class Binding>
 void Load_Components(benchmark::State& state, uint32_t tag) {
-  Host h;
+  Binding h;
   fillOptions(h.store());
   struct Address {
     uint32_t tag;
@@ -237,9 +237,9 @@ void Load_Components(benchmark::State& state, uint32_t tag) {
 
 // A plain option record through the layer: the cost of deciding that nothing
 // is emulated.
-template <class Host>
+template <class Binding>
 void Load_Passthrough12(benchmark::State& state) {
-  Host h;
+  Binding h;
   fillOptions(h.store());
   RecordCompat layer(h.table);
   const Component c = plainRecord();
@@ -263,9 +263,9 @@ void Load_Passthrough12(benchmark::State& state) {
 }
 
 // Saves the record exactly as loaded: every component is loaded, none written.
-template <class Host>
+template <class Binding>
 void Save_EmulatedUnchanged(benchmark::State& state, uint32_t tag) {
-  Host h;
+  Binding h;
   fillOptions(h.store());
   RecordCompat layer(h.table);
   const size_t components = componentsOf(tag).size();
@@ -288,9 +288,9 @@ void Save_EmulatedUnchanged(benchmark::State& state, uint32_t tag) {
 
 // Alternates between two versions of the record that differ in one copied
 // field, so every save loads every component and writes exactly one.
-template <class Host>
+template <class Binding>
 void Save_EmulatedOneField(benchmark::State& state, uint32_t tag) {
-  Host h;
+  Binding h;
   fillOptions(h.store());
   RecordCompat layer(h.table);
   const hostapi::FieldMappedRecord& map = mapOf(tag);
@@ -324,9 +324,9 @@ void Save_EmulatedOneField(benchmark::State& state, uint32_t tag) {
 }
 
 // One option record written, alternating between two contents.
-template <class Host>
+template <class Binding>
 void Save_Plain12(benchmark::State& state) {
-  Host h;
+  Binding h;
   fillOptions(h.store());
   const Component c = plainRecord();
   const RecordNumbers numbers = RecordNumbers::of(c.cmper, c.inci);
@@ -356,26 +356,26 @@ struct Named {
 };
 constexpr Named kNamed[] = {{"pfDP", kPfDP}, {"pfMS", kPfMS}, {"pfSS", kPfSS}};
 
-template <class Host>
+template <class Binding>
 void registerAll(const std::string& prefix) {
-  benchmark::RegisterBenchmark((prefix + "Load_Plain12").c_str(), Load_Plain12<Host>);
-  benchmark::RegisterBenchmark((prefix + "Load_Passthrough12").c_str(), Load_Passthrough12<Host>);
+  benchmark::RegisterBenchmark((prefix + "Load_Plain12").c_str(), Load_Plain12<Binding>);
+  benchmark::RegisterBenchmark((prefix + "Load_Passthrough12").c_str(), Load_Passthrough12<Binding>);
   for (const Named& r : kNamed)
-    benchmark::RegisterBenchmark((prefix + "Load_Components/" + r.name).c_str(), Load_Components<Host>, r.tag);
+    benchmark::RegisterBenchmark((prefix + "Load_Components/" + r.name).c_str(), Load_Components<Binding>, r.tag);
   for (const Named& r : kNamed)
-    benchmark::RegisterBenchmark((prefix + "Load_Emulated/" + r.name).c_str(), Load_Emulated<Host>, r.tag);
-  benchmark::RegisterBenchmark((prefix + "Save_Plain12").c_str(), Save_Plain12<Host>);
+    benchmark::RegisterBenchmark((prefix + "Load_Emulated/" + r.name).c_str(), Load_Emulated<Binding>, r.tag);
+  benchmark::RegisterBenchmark((prefix + "Save_Plain12").c_str(), Save_Plain12<Binding>);
   for (const Named& r : kNamed)
-    benchmark::RegisterBenchmark((prefix + "Save_EmulatedUnchanged/" + r.name).c_str(), Save_EmulatedUnchanged<Host>, r.tag);
+    benchmark::RegisterBenchmark((prefix + "Save_EmulatedUnchanged/" + r.name).c_str(), Save_EmulatedUnchanged<Binding>, r.tag);
   for (const Named& r : kNamed)
-    benchmark::RegisterBenchmark((prefix + "Save_EmulatedOneField/" + r.name).c_str(), Save_EmulatedOneField<Host>, r.tag);
+    benchmark::RegisterBenchmark((prefix + "Save_EmulatedOneField/" + r.name).c_str(), Save_EmulatedOneField<Binding>, r.tag);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  registerAll<LoggedHost>("Logged_");
-  registerAll<DirectHost>("Direct_");
+  registerAll<LoggedCalls>("Logged_");
+  registerAll<DirectCalls>("Direct_");
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

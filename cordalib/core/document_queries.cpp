@@ -66,10 +66,10 @@ int64_t truncatingDivide(int64_t a, int64_t b) { return a / b; }  // C++ truncat
 
 }  // namespace
 
-int16_t ItemCounts::count(RecordAccess& host, int16_t kind) {
+int16_t ItemCounts::count(RecordAccess& records, int16_t kind) {
   if (kind == kCountStaves) {
     auto exists = [&](int32_t position) {
-      return validNumber(position) && host.exists(kListEntryTag, 0, static_cast<int16_t>(position), ListEntryRecord::kSize);
+      return validNumber(position) && records.exists(kListEntryTag, 0, static_cast<int16_t>(position), ListEntryRecord::kSize);
     };
     return static_cast<int16_t>(firstMissing(exists, 0, 3));
   }
@@ -79,7 +79,7 @@ int16_t ItemCounts::count(RecordAccess& host, int16_t kind) {
   std::vector<uint8_t> scratch(kind == kCountTextExpressions ? kTextExpressionScratch : 0);
   void* buffer = scratch.empty() ? nullptr : scratch.data();
   auto exists = [&](int32_t n) {
-    return validNumber(n) && host.load(counted.tag, static_cast<int16_t>(n), 0, buffer, counted.size);
+    return validNumber(n) && records.load(counted.tag, static_cast<int16_t>(n), 0, buffer, counted.size);
   };
   int16_t& cached = cached_[kind];
   if (exists(cached) && !exists(cached + 1)) return cached;
@@ -87,15 +87,15 @@ int16_t ItemCounts::count(RecordAccess& host, int16_t kind) {
   return cached;
 }
 
-int16_t systemRangeOnPage(RecordAccess& host, ItemCounts& counts, int16_t page, int16_t* first, int16_t* last) {
+int16_t systemRangeOnPage(RecordAccess& records, ItemCounts& counts, int16_t page, int16_t* first, int16_t* last) {
   if (!first || !last) return kNullPointer;
   PageRecord record;
-  auto load = [&](int32_t p) { return validNumber(p) && host.load(kPageTag, static_cast<int16_t>(p), 0, &record); };
+  auto load = [&](int32_t p) { return validNumber(p) && records.load(kPageTag, static_cast<int16_t>(p), 0, &record); };
   auto firstSystem = [&] { return record.get(PageRecord::firstSystem); };
 
   if (!load(page)) return kPageNotLoaded;
   if (firstSystem() == 0) {
-    host.updateLayout(page);
+    records.updateLayout(page);
     if (!load(page)) return kPageNotLoaded;
   }
   const int16_t from = firstSystem();
@@ -107,7 +107,7 @@ int16_t systemRangeOnPage(RecordAccess& host, ItemCounts& counts, int16_t page, 
 
   for (int32_t next = page + 1; load(next); ++next) {
     if (firstSystem() == 0) {
-      host.updateLayout(static_cast<int16_t>(next));
+      records.updateLayout(static_cast<int16_t>(next));
       if (!load(next)) break;
     }
     const int16_t nextFirst = firstSystem();
@@ -118,17 +118,17 @@ int16_t systemRangeOnPage(RecordAccess& host, ItemCounts& counts, int16_t page, 
     return kOk;
   }
   *first = from;
-  *last = counts.count(host, kCountSystems);
+  *last = counts.count(records, kCountSystems);
   return kOk;
 }
 
-int16_t countVisibleStaves(RecordAccess& host, int16_t list) {
+int16_t countVisibleStaves(RecordAccess& records, int16_t list) {
   int16_t visible = 0;
   ListEntryRecord entry;
   for (int32_t position = 0; position <= kHighestNumber; ++position) {
-    if (!host.load(kListEntryTag, list, static_cast<int16_t>(position), &entry)) return position == 0 ? -1 : visible;
+    if (!records.load(kListEntryTag, list, static_cast<int16_t>(position), &entry)) return position == 0 ? -1 : visible;
     StaffRecord staff;
-    if (!host.load(kStaffTag, entry.get(ListEntryRecord::staff), 0, &staff)) return -1;
+    if (!records.load(kStaffTag, entry.get(ListEntryRecord::staff), 0, &staff)) return -1;
     if (!staff.get(StaffRecord::hidden)) ++visible;
   }
   return visible;
@@ -136,11 +136,11 @@ int16_t countVisibleStaves(RecordAccess& host, int16_t list) {
 
 namespace {
 
-int16_t fillLayoutInfo(RecordAccess& host, ItemCounts& counts, int16_t system, LayoutInfo& info, bool withPage) {
+int16_t fillLayoutInfo(RecordAccess& records, ItemCounts& counts, int16_t system, LayoutInfo& info, bool withPage) {
   using I = LayoutInfo;
   if (info.get(I::size) != kLayoutInfoSize) return kBadSize;
-  if (system < 0 || system > counts.count(host, kCountSystems)) return kOutOfRange;
-  const int year = host.hostYear();
+  if (system < 0 || system > counts.count(records, kCountSystems)) return kOutOfRange;
+  const int year = records.hostYear();
 
   int32_t pageWidth = 0, pagePercent = 100, pageLeft = 0, pageRight = 0;
   bool pageScaled = false;
@@ -149,12 +149,12 @@ int16_t fillLayoutInfo(RecordAccess& host, ItemCounts& counts, int16_t system, L
     int16_t first = 0, last = 0;
     for (;; ++number) {
       if (!validNumber(number) ||
-          systemRangeOnPage(host, counts, static_cast<int16_t>(number), &first, &last) != kOk)
+          systemRangeOnPage(records, counts, static_cast<int16_t>(number), &first, &last) != kOk)
         return kNotOnPage;
       if (first != 0 && first <= system && system <= last) break;
     }
     PageRecord page;
-    if (!host.load(kPageTag, static_cast<int16_t>(number), 0, &page)) return kNotOnPage;
+    if (!records.load(kPageTag, static_cast<int16_t>(number), 0, &page)) return kNotOnPage;
     const int32_t height = page.get(PageRecord::height), width = page.get(PageRecord::width);
     const int32_t top = page.get(PageRecord::top), bottom = page.get(PageRecord::bottom);
     pageLeft = page.get(PageRecord::left);
@@ -185,7 +185,7 @@ int16_t fillLayoutInfo(RecordAccess& host, ItemCounts& counts, int16_t system, L
 
   using S = NewSystemRecord;
   NewSystemRecord s;
-  if (loadStaffSystem(host, system, s.data(), S::kSize, kNewSystemLayout) != 1) return kRecordError;
+  if (loadStaffSystem(records, system, s.data(), S::kSize, kNewSystemLayout) != 1) return kRecordError;
   const int32_t s0 = s.get(S::top), s6 = s.get(S::bottom);
   const int16_t firstMeasure = s.get(S::firstMeasure), endMeasure = s.get(S::endMeasure);
   const int32_t percent = s.get(S::percent), staffHeight = s.get(S::staffHeight);
@@ -205,12 +205,12 @@ int16_t fillLayoutInfo(RecordAccess& host, ItemCounts& counts, int16_t system, L
   info.set(I::lastMeasure, endMeasure - 1);
   info.set(I::measureCount, endMeasure - firstMeasure);
 
-  const int16_t list = instrumentListOfSystem(host, ownList, system);
-  const int16_t visible = countVisibleStaves(host, list);
+  const int16_t list = instrumentListOfSystem(records, ownList, system);
+  const int16_t visible = countVisibleStaves(records, list);
   info.set(I::list, list);
   info.set(I::visibleStaves, visible);
   ListEntryRecord entry;
-  if (!host.load(kListEntryTag, list, 0, &entry)) return -1;
+  if (!records.load(kListEntryTag, list, 0, &entry)) return -1;
   const int32_t firstPosition = entry.get(ListEntryRecord::staffPosition);
   const int32_t listOffset = firstPosition != 0 ? -static_cast<int32_t>(static_cast<int16_t>(firstPosition))
                                                 : -static_cast<int32_t>(entry.get(ListEntryRecord::offsetWord));
@@ -219,7 +219,7 @@ int16_t fillLayoutInfo(RecordAccess& host, ItemCounts& counts, int16_t system, L
   if (year >= 2001) {
     // The library has always offered the measure this much room.
     uint8_t room[kMeasureReadRoom] = {};
-    if (!host.load(kMeasureTag, firstMeasure, 0, room, sizeof room)) return kRecordError;
+    if (!records.load(kMeasureTag, firstMeasure, 0, room, sizeof room)) return kRecordError;
     measureFlag = recordFrom<MeasureRecord>(room).get(MeasureRecord::layoutFlag) ? 1 : 0;
   }
   info.set(I::measureFlag, measureFlag);
@@ -237,12 +237,12 @@ int16_t fillLayoutInfo(RecordAccess& host, ItemCounts& counts, int16_t system, L
   int64_t highest = 0, lowest = 0x0FFFFFFF;
   int32_t firstVisible = -1, lastVisible = -1;
   for (int32_t position = 0; position <= kHighestNumber; ++position) {
-    if (!host.load(kListEntryTag, list, static_cast<int16_t>(position), &entry)) {
+    if (!records.load(kListEntryTag, list, static_cast<int16_t>(position), &entry)) {
       if (position == 0) return kRecordError;
       break;
     }
     StaffRecord staff;
-    if (!host.load(kStaffTag, entry.get(ListEntryRecord::staff), 0, &staff)) return -1;
+    if (!records.load(kStaffTag, entry.get(ListEntryRecord::staff), 0, &staff)) return -1;
     if (staff.get(StaffRecord::hidden)) continue;
     const int64_t negated = -int64_t{entry.get(ListEntryRecord::staffPosition)};
     highest = std::max(highest, negated);
@@ -286,23 +286,23 @@ int16_t fillLayoutInfo(RecordAccess& host, ItemCounts& counts, int16_t system, L
 
 }  // namespace
 
-int16_t getLayoutInfo(RecordAccess& host, ItemCounts& counts, int16_t system, uint8_t* info, bool withPage) {
+int16_t getLayoutInfo(RecordAccess& records, ItemCounts& counts, int16_t system, uint8_t* info, bool withPage) {
   if (!info) return kNullPointer;
   // Filled in place: a failure leaves what was written before it, as it always has.
   LayoutInfo record = recordFrom<LayoutInfo>(info);
-  const int16_t code = fillLayoutInfo(host, counts, system, record, withPage);
+  const int16_t code = fillLayoutInfo(records, counts, system, record, withPage);
   std::memcpy(info, record.data(), LayoutInfo::kSize);
   return code;
 }
 
-int16_t changeLayoutInfo(RecordAccess& host, uint8_t selector, int32_t value, int16_t item, uint8_t mode) {
+int16_t changeLayoutInfo(RecordAccess& records, uint8_t selector, int32_t value, int16_t item, uint8_t mode) {
   if (selector < 1 || selector > 11) return kUnsupported;
   enum Target { kSystem, kPage, kMeasure };
   static const Target kTargets[12] = {kPage,    kSystem, kPage, kPage,   kPage,   kPage,
                                       kMeasure, kPage,   kPage, kSystem, kSystem, kSystem};
   const Target target = kTargets[selector];
 
-  const bool newSystem = host.hostYear() >= 2001;
+  const bool newSystem = records.hostYear() >= 2001;
   const uint32_t systemSize = newSystem ? NewSystemRecord::kSize : OldSystemRecord::kSize;
   const uint32_t systemVersion = newSystem ? kNewSystemLayout : kOldSystemVersion;
   NewSystemRecord newLayout;
@@ -312,9 +312,9 @@ int16_t changeLayoutInfo(RecordAccess& host, uint8_t selector, int32_t value, in
   MeasureRecord measure;
   bool loaded = false;
   switch (target) {
-    case kSystem: loaded = loadStaffSystem(host, item, system, systemSize, systemVersion) == 1; break;
-    case kPage: loaded = host.load(kPageTag, item, 0, &page); break;
-    case kMeasure: loaded = host.load(kMeasureTag, item, 0, &measure); break;
+    case kSystem: loaded = loadStaffSystem(records, item, system, systemSize, systemVersion) == 1; break;
+    case kPage: loaded = records.load(kPageTag, item, 0, &page); break;
+    case kMeasure: loaded = records.load(kMeasureTag, item, 0, &measure); break;
   }
   if (!loaded) return kRecordError;
 
@@ -349,16 +349,16 @@ int16_t changeLayoutInfo(RecordAccess& host, uint8_t selector, int32_t value, in
 
   bool saved = false;
   switch (target) {
-    case kSystem: saved = saveStaffSystem(host, item, system, systemSize, systemVersion) == 1; break;
-    case kPage: saved = host.save(kPageTag, item, 0, page); break;
-    case kMeasure: saved = host.save(kMeasureTag, item, 0, measure); break;
+    case kSystem: saved = saveStaffSystem(records, item, system, systemSize, systemVersion) == 1; break;
+    case kPage: saved = records.save(kPageTag, item, 0, page); break;
+    case kMeasure: saved = records.save(kMeasureTag, item, 0, measure); break;
   }
   return saved ? kOk : kRecordError;
 }
 
-int16_t staffEnduction(RecordAccess& host, int16_t first, int16_t second) {
+int16_t staffEnduction(RecordAccess& records, int16_t first, int16_t second) {
   EnductionRecord record;
-  return host.load(kEnductionTag, first, second, &record) ? record.get(EnductionRecord::value) : 100;
+  return records.load(kEnductionTag, first, second, &record) ? record.get(EnductionRecord::value) : 100;
 }
 
 }  // namespace corda

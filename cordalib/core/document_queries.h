@@ -33,7 +33,7 @@ enum ItemKind : int16_t {
 class ItemCounts {
  public:
   // The count, or -1 for an unknown kind.
-  int16_t count(RecordAccess& host, int16_t kind);
+  int16_t count(RecordAccess& records, int16_t kind);
 
  private:
   int16_t cached_[8] = {};
@@ -41,8 +41,8 @@ class ItemCounts {
 
 // The systems on a page: code 0 with first..last (0/0 for a page without
 // systems); 2 a null pointer, 11 the page cannot be read, 12 its layout is
-// not computed.  Pages whose layout is not computed get it from the host.
-int16_t systemRangeOnPage(RecordAccess& host, ItemCounts& counts, int16_t page, int16_t* first, int16_t* last);
+// not computed.  Pages whose layout is not computed get it from the records.
+int16_t systemRangeOnPage(RecordAccess& records, ItemCounts& counts, int16_t page, int16_t* first, int16_t* last);
 
 // The layout information record of a system, the size in its first word.
 // Lengths are 32-bit, positions of the system's staves in its list 16-bit.
@@ -88,18 +88,18 @@ constexpr int16_t kLayoutInfoSize = LayoutInfo::kSize;
 // Fills it for a system: code 0; 2 null, 13 wrong size, 4 no such system,
 // 14 the system's page cannot be found, 5 a record cannot be read, -1 the
 // instrument list or a staff record is missing.
-int16_t getLayoutInfo(RecordAccess& host, ItemCounts& counts, int16_t system, uint8_t* info, bool withPage);
+int16_t getLayoutInfo(RecordAccess& records, ItemCounts& counts, int16_t system, uint8_t* info, bool withPage);
 
 // Sets (mode 0), adds to (1) or scales in percent (2) one layout value of a
 // system, page or measure: code 0; 3 unknown selector, 5 a record cannot be
 // read or written.
-int16_t changeLayoutInfo(RecordAccess& host, uint8_t selector, int32_t value, int16_t item, uint8_t mode);
+int16_t changeLayoutInfo(RecordAccess& records, uint8_t selector, int32_t value, int16_t item, uint8_t mode);
 
 // Staves of a list whose staff is not hidden; -1 when the list has no entry
 // or a staff record cannot be read.
-int16_t countVisibleStaves(RecordAccess& host, int16_t list);
+int16_t countVisibleStaves(RecordAccess& records, int16_t list);
 
 // The first word of the dtLP record (first, second), 100 when there is none.
-int16_t staffEnduction(RecordAccess& host, int16_t first, int16_t second);
+int16_t staffEnduction(RecordAccess& records, int16_t first, int16_t second);
 
 }  // namespace corda

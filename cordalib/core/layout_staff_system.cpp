@@ -20,9 +20,9 @@ bool sizeFits(int32_t size, bool newLayout) {
 }
 
 // Entry 0 of the list the system uses; false when there is none.
-bool firstEntryOfSystemList(RecordAccess& host, bool ownList, int16_t system, int16_t* list, ListEntryRecord* entry) {
-  *list = instrumentListOfSystem(host, ownList, system);
-  return *list != -1 && host.load(kListEntryTag, *list, 0, entry);
+bool firstEntryOfSystemList(RecordAccess& records, bool ownList, int16_t system, int16_t* list, ListEntryRecord* entry) {
+  *list = instrumentListOfSystem(records, ownList, system);
+  return *list != -1 && records.load(kListEntryTag, *list, 0, entry);
 }
 
 }  // namespace
@@ -62,23 +62,23 @@ NewSystemRecord newSystemFromOld(const OldSystemRecord& system, int16_t top, int
   return converted;
 }
 
-bool extractedPartIsUsed(RecordAccess& host) {
+bool extractedPartIsUsed(RecordAccess& records) {
   PartListOptionRecord record;
-  return host.load(kPartListTag, -2, 0, &record) && record.get(PartListOptionRecord::list) == -8;
+  return records.load(kPartListTag, -2, 0, &record) && record.get(PartListOptionRecord::list) == -8;
 }
 
-int16_t instrumentListOfSystem(RecordAccess& host, bool ownList, int16_t system) {
-  const int16_t list = ownList ? system : extractedPartIsUsed(host) ? -8 : 0;
-  return host.exists(kListEntryTag, list, 0, ListEntryRecord::kSize) ? list : -1;
+int16_t instrumentListOfSystem(RecordAccess& records, bool ownList, int16_t system) {
+  const int16_t list = ownList ? system : extractedPartIsUsed(records) ? -8 : 0;
+  return records.exists(kListEntryTag, list, 0, ListEntryRecord::kSize) ? list : -1;
 }
 
-int16_t loadStaffSystem(RecordAccess& host, int16_t system, uint8_t* record, int32_t size, uint32_t layoutVersion) {
+int16_t loadStaffSystem(RecordAccess& records, int16_t system, uint8_t* record, int32_t size, uint32_t layoutVersion) {
   const bool newLayout = isNewLayout(layoutVersion);
   if (!sizeFits(size, newLayout)) return 0;
 
-  if (host.hostYear() <= 2000) {
+  if (records.hostYear() <= 2000) {
     OldSystemRecord old;
-    if (!host.load(kOldSystemTag, system, 0, &old)) return 0;
+    if (!records.load(kOldSystemTag, system, 0, &old)) return 0;
     if (!newLayout) {
       if (record) std::memcpy(record, old.data(), OldSystemRecord::kSize);
       return 1;
@@ -86,7 +86,7 @@ int16_t loadStaffSystem(RecordAccess& host, int16_t system, uint8_t* record, int
     if (!record) return 1;
     int16_t list = 0;
     ListEntryRecord entry;
-    if (!firstEntryOfSystemList(host, old.get(OldSystemRecord::ownList), system, &list, &entry)) return 0;
+    if (!firstEntryOfSystemList(records, old.get(OldSystemRecord::ownList), system, &list, &entry)) return 0;
     const NewSystemRecord converted = newSystemFromOld(
         old, static_cast<int16_t>(entry.get(ListEntryRecord::staffPosition)), kStandardStaffHeight);
     std::memcpy(record, converted.data(), NewSystemRecord::kSize);
@@ -94,54 +94,54 @@ int16_t loadStaffSystem(RecordAccess& host, int16_t system, uint8_t* record, int
   }
 
   if (newLayout)
-    return host.load(kNewSystemTag, system, 0, record, NewSystemRecord::kSize, host.hostVersion()) ? 1 : 0;
-  if (host.hostVerified())
-    return host.load(kOldSystemTag, system, 0, record, OldSystemRecord::kSize, kOldSystemVersion) ? 1 : 0;
+    return records.load(kNewSystemTag, system, 0, record, NewSystemRecord::kSize, records.hostVersion()) ? 1 : 0;
+  if (records.hostVerified())
+    return records.load(kOldSystemTag, system, 0, record, OldSystemRecord::kSize, kOldSystemVersion) ? 1 : 0;
   NewSystemRecord current;
-  if (!host.load(kNewSystemTag, system, 0, current.data(), NewSystemRecord::kSize, kNewSystemLayout)) return 0;
+  if (!records.load(kNewSystemTag, system, 0, current.data(), NewSystemRecord::kSize, kNewSystemLayout)) return 0;
   if (record) std::memcpy(record, oldSystemFromNew(current).data(), OldSystemRecord::kSize);
   return 1;
 }
 
-int16_t saveStaffSystem(RecordAccess& host, int16_t system, const uint8_t* record, int32_t size,
+int16_t saveStaffSystem(RecordAccess& records, int16_t system, const uint8_t* record, int32_t size,
                         uint32_t layoutVersion) {
   const bool newLayout = isNewLayout(layoutVersion);
   if (!record || !sizeFits(size, newLayout)) return 0;
 
-  if (host.hostYear() <= 2000) {
-    if (!newLayout) return host.save(kOldSystemTag, system, 0, record, OldSystemRecord::kSize) ? 1 : 0;
+  if (records.hostYear() <= 2000) {
+    if (!newLayout) return records.save(kOldSystemTag, system, 0, record, OldSystemRecord::kSize) ? 1 : 0;
     // The old layout keeps S0 only as the position of the first staff of the
     // system's own list, so only a system with its own list can take it.
     const auto given = recordFrom<NewSystemRecord>(record);
     if (!given.get(NewSystemRecord::ownList)) return 0;
     ListEntryRecord entry;
-    if (!host.load(kListEntryTag, system, 0, &entry)) return 0;
+    if (!records.load(kListEntryTag, system, 0, &entry)) return 0;
     entry.set(ListEntryRecord::staffPosition, given.get(NewSystemRecord::top));
-    if (!host.save(kListEntryTag, system, 0, entry)) return 0;
-    return host.save(kOldSystemTag, system, 0, oldSystemFromNew(given)) ? 1 : 0;
+    if (!records.save(kListEntryTag, system, 0, entry)) return 0;
+    return records.save(kOldSystemTag, system, 0, oldSystemFromNew(given)) ? 1 : 0;
   }
 
   if (newLayout)
-    return host.save(kNewSystemTag, system, 0, record, NewSystemRecord::kSize, host.hostVersion()) ? 1 : 0;
-  if (host.hostVerified())
-    return host.save(kOldSystemTag, system, 0, record, OldSystemRecord::kSize, kOldSystemVersion) ? 1 : 0;
+    return records.save(kNewSystemTag, system, 0, record, NewSystemRecord::kSize, records.hostVersion()) ? 1 : 0;
+  if (records.hostVerified())
+    return records.save(kOldSystemTag, system, 0, record, OldSystemRecord::kSize, kOldSystemVersion) ? 1 : 0;
 
   const auto given = recordFrom<OldSystemRecord>(record);
   int16_t list = 0;
   ListEntryRecord entry;
-  if (!firstEntryOfSystemList(host, given.get(OldSystemRecord::ownList), system, &list, &entry)) return 0;
+  if (!firstEntryOfSystemList(records, given.get(OldSystemRecord::ownList), system, &list, &entry)) return 0;
   const auto top = static_cast<int16_t>(entry.get(ListEntryRecord::staffPosition));
   // The old layout has no staff height: the system keeps the one it has.
   NewSystemRecord current;
   const int16_t height =
-      host.load(kNewSystemTag, system, 0, current.data(), NewSystemRecord::kSize, kNewSystemLayout)
+      records.load(kNewSystemTag, system, 0, current.data(), NewSystemRecord::kSize, kNewSystemLayout)
           ? current.get(NewSystemRecord::staffHeight)
           : kStandardStaffHeight;
   const NewSystemRecord updated = newSystemFromOld(given, top, height);
-  if (!host.save(kNewSystemTag, system, 0, updated.data(), NewSystemRecord::kSize, kNewSystemLayout)) return 0;
+  if (!records.save(kNewSystemTag, system, 0, updated.data(), NewSystemRecord::kSize, kNewSystemLayout)) return 0;
   entry.set(ListEntryRecord::staffPosition, top);
   entry.set(ListEntryRecord::offsetWord, top);
-  return host.save(kListEntryTag, list, 0, entry) ? 1 : 0;
+  return records.save(kListEntryTag, list, 0, entry) ? 1 : 0;
 }
 
 }  // namespace corda

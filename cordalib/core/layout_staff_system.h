@@ -30,19 +30,19 @@ OldSystemRecord oldSystemFromNew(const NewSystemRecord& system);
 NewSystemRecord newSystemFromOld(const OldSystemRecord& system, int16_t top, int16_t staffHeight);
 
 // Whether the parts list is in use (the part-list option record, ot23 -2).
-bool extractedPartIsUsed(RecordAccess& host);
+bool extractedPartIsUsed(RecordAccess& records);
 
 // The list a system's staves come from: its own list when ownList, else the
 // extracted-parts list (-8) when that is in use, else the score list (0).
 // -1 when that list has no entry at position 0.
-int16_t instrumentListOfSystem(RecordAccess& host, bool ownList, int16_t system);
+int16_t instrumentListOfSystem(RecordAccess& records, bool ownList, int16_t system);
 
 // Loads the system record in the layout asked for: layoutVersion below
 // kNewSystemLayout means the old layout (size 20), from it on the new one
 // (size 24).  A null record only tests that the record can be had.  1 or 0.
-int16_t loadStaffSystem(RecordAccess& host, int16_t system, uint8_t* record, int32_t size, uint32_t layoutVersion);
+int16_t loadStaffSystem(RecordAccess& records, int16_t system, uint8_t* record, int32_t size, uint32_t layoutVersion);
 // Saves the system record given in either layout.  1 or 0.
-int16_t saveStaffSystem(RecordAccess& host, int16_t system, const uint8_t* record, int32_t size,
+int16_t saveStaffSystem(RecordAccess& records, int16_t system, const uint8_t* record, int32_t size,
                         uint32_t layoutVersion);
 
 }  // namespace corda

@@ -165,28 +165,28 @@ int32_t measureOfText(const char* text, const std::vector<MeasureRegion>& region
   return decimalValue(text);
 }
 
-std::vector<MeasureRegion> loadMeasureRegions(RecordAccess& host) {
-  const uint32_t tag = host.hostYear() == 2000 ? kRegionTag2000 : kRegionTag;
+std::vector<MeasureRegion> loadMeasureRegions(RecordAccess& records) {
+  const uint32_t tag = records.hostYear() == 2000 ? kRegionTag2000 : kRegionTag;
   std::vector<MeasureRegion> regions;
   for (int32_t number = 1; number <= 32767; ++number) {
     RegionRecord record;
-    if (!host.load(tag, static_cast<int16_t>(number), 0, &record)) break;
+    if (!records.load(tag, static_cast<int16_t>(number), 0, &record)) break;
     regions.push_back(measureRegionOf(record));
   }
   return regions;
 }
 
-int16_t measureToString(RecordAccess& host, ItemCounts& counts, int16_t measure, char* text) {
+int16_t measureToString(RecordAccess& records, ItemCounts& counts, int16_t measure, char* text) {
   if (!text) return kNullPointer;
-  if (measure < 1 || measure > counts.count(host, kCountMeasures)) return kOutOfRange;
-  measureText(measure, loadMeasureRegions(host), text);
+  if (measure < 1 || measure > counts.count(records, kCountMeasures)) return kOutOfRange;
+  measureText(measure, loadMeasureRegions(records), text);
   return kOk;
 }
 
-int32_t stringToMeasure(RecordAccess& host, const char* text) {
+int32_t stringToMeasure(RecordAccess& records, const char* text) {
   if (!text) return 0;
   if (text[0] == '#') return measureOfText(text, {});
-  return measureOfText(text, loadMeasureRegions(host));
+  return measureOfText(text, loadMeasureRegions(records));
 }
 
 }  // namespace corda

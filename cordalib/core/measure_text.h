@@ -56,11 +56,11 @@ int32_t readInRegionStyle(const char* text, const MeasureRegion& region);
 int32_t measureOfText(const char* text, const std::vector<MeasureRegion>& regions);
 
 // The document's regions, 1, 2, ... up to the first missing one (otMN on hosts of 2000).
-std::vector<MeasureRegion> loadMeasureRegions(RecordAccess& host);
+std::vector<MeasureRegion> loadMeasureRegions(RecordAccess& records);
 
 // pFTX_MeasureToString: code 0; 2 null text, 4 no such measure.
-int16_t measureToString(RecordAccess& host, ItemCounts& counts, int16_t measure, char* text);
+int16_t measureToString(RecordAccess& records, ItemCounts& counts, int16_t measure, char* text);
 // pFTX_StringToMeasure: the measure, 0 when the text names none.
-int32_t stringToMeasure(RecordAccess& host, const char* text);
+int32_t stringToMeasure(RecordAccess& records, const char* text);
 
 }  // namespace corda

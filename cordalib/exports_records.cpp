@@ -76,7 +76,7 @@ CORDA_EXPORT int16_t WINAPI pFTX_CreateEntryDetail(uint32_t tag, int32_t* entry,
   const int16_t ok = create(tag, &numbers, buffer, size);
   if (ok) {
     *entry = numbers.entryNumber();
-    *second = numbers.entryInci();
+    *second = numbers.entryIndex();
   }
   return ok;
 }

@@ -128,7 +128,8 @@ CORDA_EXPORT int16_t WINAPI pFTX_ExtractedPartIsUsed() { return extractedPartIsU
 
 // Writes at most 12 characters and a terminating zero.
 CORDA_EXPORT int16_t WINAPI pFTX_MeasureToString(int16_t measure, char* text) {
-  return guarded<int16_t>(kOutOfMemory, [&] { return measureToString(documentRecords(), itemCounts(), measure, text); });
+  return guarded<int16_t>(kOutOfMemory,
+                          [&] { return measureToString(documentRecords(), itemCounts(), measure, text); });
 }
 
 CORDA_EXPORT int32_t WINAPI pFTX_StringToMeasure(const char* text) {
@@ -137,8 +138,10 @@ CORDA_EXPORT int32_t WINAPI pFTX_StringToMeasure(const char* text) {
 
 CORDA_EXPORT HWND WINAPI pFTX_GetDocumentWindow() {
   WindowInfoRecord info;
-  if (windowInfo(&info))
-    return reinterpret_cast<HWND>(static_cast<uintptr_t>(static_cast<uint32_t>(info.get(WindowInfoRecord::documentWindow))));
+  if (windowInfo(&info)) {
+    const auto handle = static_cast<uint32_t>(info.get(WindowInfoRecord::documentWindow));
+    return reinterpret_cast<HWND>(static_cast<uintptr_t>(handle));
+  }
   return activeDocumentWindow();
 }
 

@@ -69,7 +69,8 @@ int64_t truncatingDivide(int64_t a, int64_t b) { return a / b; }  // C++ truncat
 int16_t ItemCounts::count(RecordAccess& records, int16_t kind) {
   if (kind == kCountStaves) {
     auto exists = [&](int32_t position) {
-      return validNumber(position) && records.exists(kListEntryTag, 0, static_cast<int16_t>(position), ListEntryRecord::kSize);
+      return validNumber(position) &&
+             records.exists(kListEntryTag, 0, static_cast<int16_t>(position), ListEntryRecord::kSize);
     };
     return static_cast<int16_t>(firstMissing(exists, 0, 3));
   }

@@ -20,7 +20,8 @@ bool sizeFits(int32_t size, bool newLayout) {
 }
 
 // Entry 0 of the list the system uses; false when there is none.
-bool firstEntryOfSystemList(RecordAccess& records, bool ownList, int16_t system, int16_t* list, ListEntryRecord* entry) {
+bool firstEntryOfSystemList(RecordAccess& records, bool ownList, int16_t system, int16_t* list,
+                            ListEntryRecord* entry) {
   *list = instrumentListOfSystem(records, ownList, system);
   return *list != -1 && records.load(kListEntryTag, *list, 0, entry);
 }

@@ -1,4 +1,4 @@
-// Benchmarks of cordalib's document queries (cordalib/core/layout_queries.h,
+// Benchmarks of cordalib's document queries (cordalib/core/document_queries.h,
 // measure_text.h) over the record compatibility layer and the test host's
 // record calls: the path pFTX_CountItems, pFTX_MeasureToString and
 // pFTX_StringToMeasure take inside the library, without only the Win32
@@ -21,7 +21,7 @@
 //   StringToMeasure/<text>  pFTX_StringToMeasure: the regions' loads and the reading
 //   Text_/Read_       the same conversions over regions already loaded (no host calls)
 //
-// Two hosts, as in bench_record_compat: Logged_ (the test host's record calls
+// Two bindings, as in bench_record_compat: Logged_ (the test host's record calls
 // with their call log, as the plug-ins meet them under Wine) and Direct_ (a
 // table bound straight to the record store).  Counters: host_calls per
 // operation, read from the call log (Logged_) or counted (Direct_) on one
@@ -33,14 +33,14 @@
 #include <string>
 #include <vector>
 
-#include "core/layout_queries.h"
+#include "byte_order.h"
+#include "core/document_queries.h"
 #include "core/measure_text.h"
-#include "record_compat.h"
+#include "record_layouts.h"
 #include "record_store.h"
-#include "store_host.h"
+#include "record_tags.h"
+#include "store_record_access.h"
 
-using hostapi::HostRecordCalls;
-using hostapi::RecordCompat;
 using zhost::RecordNumbers;
 using zhost::RecordStore;
 
@@ -52,80 +52,47 @@ constexpr int16_t kRegionLength = 500;
 constexpr size_t kLogLimit = 4096;
 
 void fillDocument(RecordStore& store) {
-  uint8_t measure[24] = {};
-  for (int16_t m = 1; m <= kMeasures; ++m) store.save(corda::kMeasureTag, RecordNumbers::of(m, 0), measure, sizeof measure);
+  uint8_t measure[hostapi::MeasureRecord::kSize] = {};
+  for (int16_t m = 1; m <= kMeasures; ++m) store.save(hostapi::kMeasureTag, RecordNumbers::of(m, 0), measure, sizeof measure);
   for (int16_t r = 1; r <= kRegions; ++r) {
-    uint8_t region[corda::kRegionRecordSize] = {};
+    uint8_t region[hostapi::RegionRecord::kSize] = {};
     const int16_t first = static_cast<int16_t>((r - 1) * kRegionLength + 1);
-    corda::putWord(region, 6, first);
-    corda::putWord(region, 8, first + kRegionLength);
-    corda::putWord(region, 12, r == 8 ? 'a' : '0');
-    corda::putWord(region, 14, r == 8 ? 26 : 10);
-    corda::putWord(region, 16, r <= 10 ? first - 1 : 0);
-    corda::putWord(region, 82, r == 8 ? corda::kSymbolsFromOne : corda::kNoZeroAdjustment);
+    hostapi::writeWord(region, 6, first);
+    hostapi::writeWord(region, 8, first + kRegionLength);
+    hostapi::writeWord(region, 12, r == 8 ? 'a' : '0');
+    hostapi::writeWord(region, 14, r == 8 ? 26 : 10);
+    hostapi::writeWord(region, 16, r <= 10 ? first - 1 : 0);
+    hostapi::writeWord(region, 82, r == 8 ? corda::kSymbolsFromOne : corda::kNoZeroAdjustment);
     if (r == 5) {
       std::memcpy(region + 22, "m.", 2);
       std::memcpy(region + 46, ")", 1);
     }
-    store.save(corda::kRegionTag, RecordNumbers::of(r, 0), region, sizeof region);
+    store.save(hostapi::kRegionTag, RecordNumbers::of(r, 0), region, sizeof region);
   }
 }
 
-// The library's view of the document: records through the compatibility layer.
-class LayerHost : public corda::DocumentHost {
- public:
-  explicit LayerHost(const HostRecordCalls& calls) : layer_(calls) {}
-  bool loadRecord(uint32_t tag, int16_t first, int16_t second, void* buffer, uint32_t size, uint32_t version) override {
-    const RecordNumbers n = RecordNumbers::of(first, second);
-    return layer_.load(tag, n.bytes, buffer, &size, version) != 0;
+// The library's view of the document: records through the compatibility
+// layer over the test host's record calls, logged (Logged_) or bound straight
+// to the record store (Direct_).
+template <bool kLogged>
+struct Document {
+  testsupport::StoreRecordAccess records{0x0B000000, testsupport::StoreRecordAccess::Path::Layer};
+  Document() {
+    records.logHostCalls = kLogged;
+    fillDocument(records.store);
   }
-  bool saveRecord(uint32_t tag, int16_t first, int16_t second, const void* buffer, uint32_t size,
-                  uint32_t version) override {
-    const RecordNumbers n = RecordNumbers::of(first, second);
-    return layer_.save(tag, n.bytes, buffer, size, version) != 0;
+  void startCount() {
+    records.log.clear();
+    records.directLoads = records.directSaves = 0;
   }
-  bool updateLayout(int16_t) override { return false; }
-  int hostYear() const override { return 2005; }
-  uint32_t rawHostVersion() const override { return 0x0A000000; }
-  bool hostVerified() const override { return true; }
-
- private:
-  RecordCompat layer_;
-};
-
-struct LoggedHost {
-  StoreHost host;
-  LoggedHost() { fillDocument(host.store); }
-  HostRecordCalls table() { return host.table(); }
-  void startCount() { host.log.clear(); }
-  size_t counted() const { return host.log.lines().size(); }
+  size_t counted() const { return kLogged ? records.log.lines().size() : records.directLoads + records.directSaves; }
   void trim() {
-    if (host.log.lines().size() >= kLogLimit) host.log.clear();
+    if (records.log.lines().size() >= kLogLimit) records.log.clear();
+    if (records.calls.size() >= kLogLimit) records.calls.clear();
   }
 };
-
-struct DirectHost {
-  RecordStore records;
-  size_t calls = 0;
-  DirectHost() { fillDocument(records); }
-  DirectHost(const DirectHost&) = delete;
-  DirectHost& operator=(const DirectHost&) = delete;
-  HostRecordCalls table() {
-    HostRecordCalls t;
-    t.context = this;
-    t.load = [](void* c, uint32_t tag, const void* n, void* b, uint32_t* s, uint32_t) -> int16_t {
-      auto* self = static_cast<DirectHost*>(c);
-      ++self->calls;
-      RecordNumbers numbers;
-      std::memcpy(numbers.bytes, n, 8);
-      return self->records.load(tag, numbers, b, s) ? 1 : 0;
-    };
-    return t;
-  }
-  void startCount() { calls = 0; }
-  size_t counted() const { return calls; }
-  void trim() {}
-};
+using LoggedDocument = Document<true>;
+using DirectDocument = Document<false>;
 
 void report(benchmark::State& state, size_t hostCalls) {
   state.SetItemsProcessed(state.iterations());
@@ -136,8 +103,8 @@ void report(benchmark::State& state, size_t hostCalls) {
 }
 
 // Runs one operation once to count its host calls, then times it.
-template <class Host, class Operation>
-void measure(benchmark::State& state, Host& h, Operation&& operation) {
+template <class Binding, class Operation>
+void measure(benchmark::State& state, Binding& h, Operation&& operation) {
   h.startCount();
   operation();
   const size_t hostCalls = h.counted();
@@ -149,10 +116,10 @@ void measure(benchmark::State& state, Host& h, Operation&& operation) {
   report(state, hostCalls);
 }
 
-template <class Host>
+template <class Binding>
 void Count_First(benchmark::State& state) {
-  Host h;
-  LayerHost host(h.table());
+  Binding h;
+  auto& host = h.records;
   measure(state, h, [&] {
     corda::ItemCounts counts;  // nothing kept yet
     const int16_t n = counts.count(host, corda::kCountMeasures);
@@ -161,38 +128,38 @@ void Count_First(benchmark::State& state) {
   });
 }
 
-template <class Host>
+template <class Binding>
 void Count_Repeated(benchmark::State& state) {
-  Host h;
-  LayerHost host(h.table());
+  Binding h;
+  auto& host = h.records;
   corda::ItemCounts counts;
   counts.count(host, corda::kCountMeasures);
   measure(state, h, [&] { benchmark::DoNotOptimize(counts.count(host, corda::kCountMeasures)); });
 }
 
-template <class Host>
+template <class Binding>
 void Count_EveryRecord(benchmark::State& state) {
-  Host h;
-  LayerHost host(h.table());
+  Binding h;
+  auto& host = h.records;
   measure(state, h, [&] {
     int16_t n = 0;
-    while (host.exists(corda::kMeasureTag, static_cast<int16_t>(n + 1), 0, 24)) ++n;
+    while (host.exists(hostapi::kMeasureTag, static_cast<int16_t>(n + 1), 0, 24)) ++n;
     benchmark::DoNotOptimize(n);
   });
 }
 
-template <class Host>
+template <class Binding>
 void Load_OneRecord(benchmark::State& state) {
-  Host h;
-  LayerHost host(h.table());
+  Binding h;
+  auto& host = h.records;
   uint8_t buffer[24];
-  measure(state, h, [&] { benchmark::DoNotOptimize(host.load(corda::kMeasureTag, 5000, 0, buffer, sizeof buffer)); });
+  measure(state, h, [&] { benchmark::DoNotOptimize(host.load(hostapi::kMeasureTag, 5000, 0, buffer, sizeof buffer)); });
 }
 
-template <class Host>
+template <class Binding>
 void MeasureToString(benchmark::State& state, int16_t measure, const char* expected) {
-  Host h;
-  LayerHost host(h.table());
+  Binding h;
+  auto& host = h.records;
   corda::ItemCounts counts;
   counts.count(host, corda::kCountMeasures);  // the count is kept, as after any earlier query
   char text[corda::kMeasureTextMax + 1];
@@ -200,19 +167,18 @@ void MeasureToString(benchmark::State& state, int16_t measure, const char* expec
   if (std::strcmp(text, expected) != 0) state.SkipWithError(("got " + std::string(text)).c_str());
 }
 
-template <class Host>
+template <class Binding>
 void StringToMeasure(benchmark::State& state, const char* text, int32_t expected) {
-  Host h;
-  LayerHost host(h.table());
+  Binding h;
+  auto& host = h.records;
   int32_t got = 0;
   measure(state, h, [&] { got = corda::stringToMeasure(host, text); });
   if (got != expected) state.SkipWithError(("got " + std::to_string(got)).c_str());
 }
 
 std::vector<corda::MeasureRegion> loadedRegions() {
-  static DirectHost h;
-  LayerHost host(h.table());
-  return corda::loadMeasureRegions(host);
+  static DirectDocument h;
+  return corda::loadMeasureRegions(h.records);
 }
 
 void Text_(benchmark::State& state, int16_t measure, const char* expected) {
@@ -234,13 +200,13 @@ void Read_(benchmark::State& state, const char* text, int32_t expected) {
   state.SetItemsProcessed(state.iterations());
 }
 
-template <class Host>
-void registerHost(const std::string& prefix) {
+template <class Binding>
+void registerDocument(const std::string& prefix) {
   auto add = [&](const std::string& name, auto&& run) { return benchmark::RegisterBenchmark((prefix + name).c_str(), run); };
-  add("Count_First", Count_First<Host>)->Unit(benchmark::kMicrosecond);
-  add("Count_Repeated", Count_Repeated<Host>);
-  add("Count_EveryRecord", Count_EveryRecord<Host>)->Unit(benchmark::kMicrosecond);
-  add("Load_OneRecord", Load_OneRecord<Host>);
+  add("Count_First", Count_First<Binding>)->Unit(benchmark::kMicrosecond);
+  add("Count_Repeated", Count_Repeated<Binding>);
+  add("Count_EveryRecord", Count_EveryRecord<Binding>)->Unit(benchmark::kMicrosecond);
+  add("Load_OneRecord", Load_OneRecord<Binding>);
   // Measures: 250 (region 1; regions 11-20 show 250 too, so "1:250"), 4750
   // (region 10, numbered on, its own number), 9750 (region 20, "20:250").
   const struct {
@@ -249,14 +215,14 @@ void registerHost(const std::string& prefix) {
   } texts[] = {{250, "1:250"}, {4750, "4750"}, {9750, "20:250"}};
   for (const auto& t : texts)
     add("MeasureToString/" + std::to_string(t.measure),
-        [t](benchmark::State& state) { MeasureToString<Host>(state, t.measure, t.text); });
+        [t](benchmark::State& state) { MeasureToString<Binding>(state, t.measure, t.text); });
   const struct {
     const char* text;
     int32_t measure;
   } reads[] = {{"250", 250}, {"4750", 4750}, {"20:250", 9750}, {"#9750", 9750}, {"xyz", 0}};
   for (const auto& r : reads)
     add(std::string("StringToMeasure/") + r.text,
-        [r](benchmark::State& state) { StringToMeasure<Host>(state, r.text, r.measure); });
+        [r](benchmark::State& state) { StringToMeasure<Binding>(state, r.text, r.measure); });
 }
 
 void registerConversions() {
@@ -279,8 +245,8 @@ void registerConversions() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  registerHost<LoggedHost>("Logged_");
-  registerHost<DirectHost>("Direct_");
+  registerDocument<LoggedDocument>("Logged_");
+  registerDocument<DirectDocument>("Direct_");
   registerConversions();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -15,8 +15,8 @@
 //   Save_EmulatedOneField      the same with one field changed: loads + one write
 //   Save_Plain12               one host save of an option record
 //
-// Two hosts, each with its own prefix:
-//   Logged_  the test host's own record calls (hostapi/tests/store_host.h),
+// Two bindings of the host calls, each with its own prefix:
+//   Logged_  the test host's own record calls (tests/support/store_record_access.h),
 //            which format one call-log line per host call, as under Wine;
 //   Direct_  a table bound straight to the RecordStore, without the log, so
 //            the layer's share is not hidden behind the formatting.
@@ -32,10 +32,11 @@
 #include <tuple>
 #include <vector>
 
+#include "byte_order.h"
 #include "pf_records.h"
 #include "record_compat.h"
 #include "record_store.h"
-#include "store_host.h"
+#include "store_record_access.h"
 
 using hostapi::HostRecordCalls;
 using hostapi::optionTag;
@@ -90,8 +91,7 @@ void fillOptions(RecordStore& store) {
       uint8_t words[12];
       for (int w = 0; w < 6; ++w) {
         seed = static_cast<uint16_t>(seed * 75 + 74);
-        words[2 * w] = static_cast<uint8_t>(seed);
-        words[2 * w + 1] = static_cast<uint8_t>(seed >> 8);
+        hostapi::writeWord(words, 2 * w, seed);
       }
       store.save(c.tag, RecordNumbers::of(c.cmper, c.inci), words, sizeof words);
     }
@@ -101,54 +101,32 @@ void fillOptions(RecordStore& store) {
 // The plain record: the first option record of pfDP's map.
 Component plainRecord() { return *componentsOf(kPfDP).begin(); }
 
-// --- Hosts -------------------------------------------------------------------
+// --- Bindings -------------------------------------------------------------------
 
-// The test host's record calls with their call log.
-struct LoggedHost {
-  StoreHost host;
-  HostRecordCalls table = host.table();
+// The test host's record calls with their call log (Logged_), or the record
+// store itself, unlogged, with the calls counted to check the expected
+// traffic (Direct_).
+template <bool kLogged>
+struct HostCalls {
+  testsupport::StoreRecordAccess host;
+  HostRecordCalls table = host.hostCalls();
 
+  HostCalls() { host.logHostCalls = kLogged; }
   RecordStore& store() { return host.store; }
-  void startCount() { host.log.clear(); }
-  size_t counted() const { return host.log.lines().size(); }
-  int countedSaves() const { return host.callsStartingWith("FX_SaveEData"); }
+  void startCount() {
+    host.log.clear();
+    host.directLoads = host.directSaves = 0;
+  }
+  size_t counted() const { return kLogged ? host.log.lines().size() : host.directLoads + host.directSaves; }
+  int countedSaves() const {
+    return kLogged ? host.callsStartingWith("FX_SaveEData") : static_cast<int>(host.directSaves);
+  }
   void trim() {
     if (host.log.lines().size() >= kLogLimit) host.log.clear();
   }
 };
-
-// The record store itself, no log: counts calls to check the expected traffic.
-struct DirectHost {
-  RecordStore records;
-  size_t loads = 0, saves = 0;
-  HostRecordCalls table;
-
-  DirectHost() {
-    table.context = this;
-    table.load = [](void* c, uint32_t tag, const void* n, void* b, uint32_t* s, uint32_t) -> int16_t {
-      auto* self = static_cast<DirectHost*>(c);
-      ++self->loads;
-      RecordNumbers numbers;
-      std::memcpy(numbers.bytes, n, 8);
-      return self->records.load(tag, numbers, b, s) ? 1 : 0;
-    };
-    table.save = [](void* c, uint32_t tag, const void* n, const void* b, uint32_t s, uint32_t) -> int16_t {
-      auto* self = static_cast<DirectHost*>(c);
-      ++self->saves;
-      RecordNumbers numbers;
-      std::memcpy(numbers.bytes, n, 8);
-      return self->records.save(tag, numbers, b, s) ? 1 : 0;
-    };
-  }
-  DirectHost(const DirectHost&) = delete;
-  DirectHost& operator=(const DirectHost&) = delete;
-
-  RecordStore& store() { return records; }
-  void startCount() { loads = saves = 0; }
-  size_t counted() const { return loads + saves; }
-  int countedSaves() const { return static_cast<int>(saves); }
-  void trim() {}
-};
+using LoggedCalls = HostCalls<true>;
+using DirectCalls = HostCalls<false>;
 
 // --- Helpers -------------------------------------------------------------------
 
@@ -177,9 +155,9 @@ bool stableRecord(RecordCompat& layer, uint32_t tag, Bytes* out) {
 
 // --- Benchmarks ----------------------------------------------------------------
 
-template <class Host>
+template <class Binding>
 void Load_Emulated(benchmark::State& state, uint32_t tag) {
-  Host h;
+  Binding h;
   fillOptions(h.store());
   RecordCompat layer(h.table);
   const size_t components = componentsOf(tag).size();
@@ -202,9 +180,9 @@ void Load_Emulated(benchmark::State& state, uint32_t tag) {
   report(state, hostCalls, components);
 }
 
-template <class Host>
+template <class Binding>
 void Load_Plain12(benchmark::State& state) {
-  Host h;
+  Binding h;
   fillOptions(h.store());
   const Component c = plainRecord();
   const RecordNumbers numbers = RecordNumbers::of(c.cmper, c.inci);
@@ -227,9 +205,9 @@ void Load_Plain12(benchmark::State& state) {
 
 // The record's components loaded one after another straight through the
 // host table, without the layer: what an emulated load cannot go below.
-template <class Host>
+template <class Binding>
 void Load_Components(benchmark::State& state, uint32_t tag) {
-  Host h;
+  Binding h;
   fillOptions(h.store());
   struct Address {
     uint32_t tag;
@@ -259,9 +237,9 @@ void Load_Components(benchmark::State& state, uint32_t tag) {
 
 // A plain option record through the layer: the cost of deciding that nothing
 // is emulated.
-template <class Host>
+template <class Binding>
 void Load_Passthrough12(benchmark::State& state) {
-  Host h;
+  Binding h;
   fillOptions(h.store());
   RecordCompat layer(h.table);
   const Component c = plainRecord();
@@ -285,9 +263,9 @@ void Load_Passthrough12(benchmark::State& state) {
 }
 
 // Saves the record exactly as loaded: every component is loaded, none written.
-template <class Host>
+template <class Binding>
 void Save_EmulatedUnchanged(benchmark::State& state, uint32_t tag) {
-  Host h;
+  Binding h;
   fillOptions(h.store());
   RecordCompat layer(h.table);
   const size_t components = componentsOf(tag).size();
@@ -310,9 +288,9 @@ void Save_EmulatedUnchanged(benchmark::State& state, uint32_t tag) {
 
 // Alternates between two versions of the record that differ in one copied
 // field, so every save loads every component and writes exactly one.
-template <class Host>
+template <class Binding>
 void Save_EmulatedOneField(benchmark::State& state, uint32_t tag) {
-  Host h;
+  Binding h;
   fillOptions(h.store());
   RecordCompat layer(h.table);
   const hostapi::FieldMappedRecord& map = mapOf(tag);
@@ -346,9 +324,9 @@ void Save_EmulatedOneField(benchmark::State& state, uint32_t tag) {
 }
 
 // One option record written, alternating between two contents.
-template <class Host>
+template <class Binding>
 void Save_Plain12(benchmark::State& state) {
-  Host h;
+  Binding h;
   fillOptions(h.store());
   const Component c = plainRecord();
   const RecordNumbers numbers = RecordNumbers::of(c.cmper, c.inci);
@@ -378,26 +356,26 @@ struct Named {
 };
 constexpr Named kNamed[] = {{"pfDP", kPfDP}, {"pfMS", kPfMS}, {"pfSS", kPfSS}};
 
-template <class Host>
+template <class Binding>
 void registerAll(const std::string& prefix) {
-  benchmark::RegisterBenchmark((prefix + "Load_Plain12").c_str(), Load_Plain12<Host>);
-  benchmark::RegisterBenchmark((prefix + "Load_Passthrough12").c_str(), Load_Passthrough12<Host>);
+  benchmark::RegisterBenchmark((prefix + "Load_Plain12").c_str(), Load_Plain12<Binding>);
+  benchmark::RegisterBenchmark((prefix + "Load_Passthrough12").c_str(), Load_Passthrough12<Binding>);
   for (const Named& r : kNamed)
-    benchmark::RegisterBenchmark((prefix + "Load_Components/" + r.name).c_str(), Load_Components<Host>, r.tag);
+    benchmark::RegisterBenchmark((prefix + "Load_Components/" + r.name).c_str(), Load_Components<Binding>, r.tag);
   for (const Named& r : kNamed)
-    benchmark::RegisterBenchmark((prefix + "Load_Emulated/" + r.name).c_str(), Load_Emulated<Host>, r.tag);
-  benchmark::RegisterBenchmark((prefix + "Save_Plain12").c_str(), Save_Plain12<Host>);
+    benchmark::RegisterBenchmark((prefix + "Load_Emulated/" + r.name).c_str(), Load_Emulated<Binding>, r.tag);
+  benchmark::RegisterBenchmark((prefix + "Save_Plain12").c_str(), Save_Plain12<Binding>);
   for (const Named& r : kNamed)
-    benchmark::RegisterBenchmark((prefix + "Save_EmulatedUnchanged/" + r.name).c_str(), Save_EmulatedUnchanged<Host>, r.tag);
+    benchmark::RegisterBenchmark((prefix + "Save_EmulatedUnchanged/" + r.name).c_str(), Save_EmulatedUnchanged<Binding>, r.tag);
   for (const Named& r : kNamed)
-    benchmark::RegisterBenchmark((prefix + "Save_EmulatedOneField/" + r.name).c_str(), Save_EmulatedOneField<Host>, r.tag);
+    benchmark::RegisterBenchmark((prefix + "Save_EmulatedOneField/" + r.name).c_str(), Save_EmulatedOneField<Binding>, r.tag);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  registerAll<LoggedHost>("Logged_");
-  registerAll<DirectHost>("Direct_");
+  registerAll<LoggedCalls>("Logged_");
+  registerAll<DirectCalls>("Direct_");
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -3,12 +3,13 @@
 // the document window shows.
 #include <windows.h>
 
-#include <cstring>
 
 #include "core/layout_staff_system.h"
 #include "core/measure_text.h"
-#include "document_queries.h"
+#include "document_queries_win32.h"
 #include "fx_host.h"
+#include "record_access_win32.h"
+#include "record_layouts.h"
 #include "host_events.h"
 #include "library_state.h"
 
@@ -16,30 +17,12 @@ namespace corda {
 
 namespace {
 
-class FxDocumentHost : public DocumentHost {
+// What the library knows of the host, over the host's record calls.
+class LibraryRecords : public hostapi::FxRecordAccess {
  public:
-  bool loadRecord(uint32_t tag, int16_t first, int16_t second, void* buffer, uint32_t size,
-                  uint32_t version) override {
-    uint8_t numbers[8] = {};
-    setNumbers(numbers, first, second);
-    return hostapi::FX_LoadEData(tag, numbers, buffer, &size, version) != 0;
-  }
-  bool saveRecord(uint32_t tag, int16_t first, int16_t second, const void* buffer, uint32_t size,
-                  uint32_t version) override {
-    uint8_t numbers[8] = {};
-    setNumbers(numbers, first, second);
-    return hostapi::FX_SaveEData(tag, numbers, buffer, size, version) != 0;
-  }
-  bool updateLayout(int16_t page) override { return hostapi::FX_UpdateLayout(page) != 0; }
   int hostYear() const override { return corda::hostYear(); }
-  uint32_t rawHostVersion() const override { return state().rawHostVersion; }
+  uint32_t hostVersion() const override { return state().rawHostVersion; }
   bool hostVerified() const override { return corda::hostVerified() != 0; }
-
- private:
-  static void setNumbers(uint8_t* numbers, int16_t first, int16_t second) {
-    putWord(numbers, 0, first);
-    putWord(numbers, 2, second);
-  }
 };
 
 // No exception leaves an export: a failed allocation gives the failure result.
@@ -52,14 +35,14 @@ R guarded(R failure, F&& body) {
   }
 }
 
-constexpr size_t kWindowInfoSize = 276;
+using hostapi::WindowInfoRecord;
 
 // The host's own description of its document window, where the host has one
 // (from 2004 on, but not on the Windows 9x family).
-bool windowInfo(uint8_t* info) {
+bool windowInfo(WindowInfoRecord* info) {
   if (hostYear() < 2004 || (GetVersion() & 0x80000000u)) return false;
-  std::memset(info, 0, kWindowInfoSize);
-  return hostapi::FX_GetCurrentWindowInfo(info) != 0;
+  *info = WindowInfoRecord();
+  return hostapi::FX_GetCurrentWindowInfo(info->data()) != 0;
 }
 
 HWND activeDocumentWindow() {
@@ -73,8 +56,8 @@ HWND documentControl(int strip, int control) {
 }
 
 int16_t currentPage() {
-  uint8_t info[kWindowInfoSize];
-  if (windowInfo(info)) return wordAt(info, 268) ? wordAt(info, 272) : 0;
+  WindowInfoRecord info;
+  if (windowInfo(&info)) return info.get(WindowInfoRecord::pageView) ? info.get(WindowInfoRecord::page) : 0;
   if (!isPageView()) return 0;
   HWND document = activeDocumentWindow();
   if (!document) return -1;
@@ -83,8 +66,8 @@ int16_t currentPage() {
 }
 
 int16_t scrollViewMeasure() {
-  uint8_t info[kWindowInfoSize];
-  if (windowInfo(info)) return wordAt(info, 268) ? 0 : wordAt(info, 274);
+  WindowInfoRecord info;
+  if (windowInfo(&info)) return info.get(WindowInfoRecord::pageView) ? 0 : info.get(WindowInfoRecord::scrollMeasure);
   if (isPageView()) return 0;
   HWND bar = documentControl(201, 1006);
   return bar ? static_cast<int16_t>(GetScrollPos(bar, SB_CTL)) : 0;
@@ -92,9 +75,9 @@ int16_t scrollViewMeasure() {
 
 }  // namespace
 
-DocumentHost& documentHost() {
-  static FxDocumentHost host;
-  return host;
+RecordAccess& documentRecords() {
+  static LibraryRecords records;
+  return records;
 }
 
 ItemCounts& itemCounts() {
@@ -109,52 +92,56 @@ using namespace corda;
 // 1 measures, 2 staves of the score's list, 3 systems, 4 pages, 5 text
 // expression, 6 shape expression, 7 articulation definitions; -1 unknown kind.
 CORDA_EXPORT int16_t WINAPI pFTX_CountItems(int16_t kind) {
-  return guarded<int16_t>(0, [&] { return itemCounts().count(documentHost(), kind); });
+  return guarded<int16_t>(0, [&] { return itemCounts().count(documentRecords(), kind); });
 }
 
 CORDA_EXPORT int16_t WINAPI pFTX_SystemRangeOnPage(int16_t page, int16_t* first, int16_t* last) {
-  return systemRangeOnPage(documentHost(), itemCounts(), page, first, last);
+  return systemRangeOnPage(documentRecords(), itemCounts(), page, first, last);
 }
 
 CORDA_EXPORT int16_t WINAPI pFTX_GetLayoutInfo(int16_t system, void* record, int16_t withPage) {
-  return getLayoutInfo(documentHost(), itemCounts(), system, static_cast<uint8_t*>(record), withPage != 0);
+  return getLayoutInfo(documentRecords(), itemCounts(), system, static_cast<uint8_t*>(record), withPage != 0);
 }
 
 CORDA_EXPORT int16_t WINAPI pFTX_ChangeLayoutInfo(uint8_t selector, int32_t value, int16_t item, uint8_t mode,
                                                   int32_t /*ignored*/) {
-  return changeLayoutInfo(documentHost(), selector, value, item, mode);
+  return changeLayoutInfo(documentRecords(), selector, value, item, mode);
 }
 
 CORDA_EXPORT int16_t WINAPI pFTX_LoadStaffSystemSpec(int16_t system, void* record, int32_t size,
                                                      int32_t layoutVersion) {
-  return loadStaffSystem(documentHost(), system, static_cast<uint8_t*>(record), size,
+  return loadStaffSystem(documentRecords(), system, static_cast<uint8_t*>(record), size,
                          static_cast<uint32_t>(layoutVersion));
 }
 
 CORDA_EXPORT int16_t WINAPI pFTX_SaveStaffSystemSpec(int16_t system, const void* record, int32_t size,
                                                      int32_t layoutVersion) {
-  return saveStaffSystem(documentHost(), system, static_cast<const uint8_t*>(record), size,
+  return saveStaffSystem(documentRecords(), system, static_cast<const uint8_t*>(record), size,
                          static_cast<uint32_t>(layoutVersion));
 }
 
 CORDA_EXPORT int16_t WINAPI pFTX_GetStaffEnduction(int16_t first, int16_t second) {
-  return staffEnduction(documentHost(), first, second);
+  return staffEnduction(documentRecords(), first, second);
 }
 
-CORDA_EXPORT int16_t WINAPI pFTX_ExtractedPartIsUsed() { return extractedPartIsUsed(documentHost()) ? 1 : 0; }
+CORDA_EXPORT int16_t WINAPI pFTX_ExtractedPartIsUsed() { return extractedPartIsUsed(documentRecords()) ? 1 : 0; }
 
 // Writes at most 12 characters and a terminating zero.
 CORDA_EXPORT int16_t WINAPI pFTX_MeasureToString(int16_t measure, char* text) {
-  return guarded<int16_t>(kOutOfMemory, [&] { return measureToString(documentHost(), itemCounts(), measure, text); });
+  return guarded<int16_t>(kOutOfMemory,
+                          [&] { return measureToString(documentRecords(), itemCounts(), measure, text); });
 }
 
 CORDA_EXPORT int32_t WINAPI pFTX_StringToMeasure(const char* text) {
-  return guarded<int32_t>(0, [&] { return stringToMeasure(documentHost(), text); });
+  return guarded<int32_t>(0, [&] { return stringToMeasure(documentRecords(), text); });
 }
 
 CORDA_EXPORT HWND WINAPI pFTX_GetDocumentWindow() {
-  uint8_t info[kWindowInfoSize];
-  if (windowInfo(info)) return reinterpret_cast<HWND>(static_cast<uintptr_t>(static_cast<uint32_t>(dwordAt(info, 260))));
+  WindowInfoRecord info;
+  if (windowInfo(&info)) {
+    const auto handle = static_cast<uint32_t>(info.get(WindowInfoRecord::documentWindow));
+    return reinterpret_cast<HWND>(static_cast<uintptr_t>(handle));
+  }
   return activeDocumentWindow();
 }
 
@@ -171,9 +158,9 @@ CORDA_EXPORT int16_t WINAPI pFTX_LeftmostMeasure() {
   const int16_t page = currentPage();
   if (page <= 0) return 0;
   int16_t first = 0, last = 0;
-  if (systemRangeOnPage(documentHost(), itemCounts(), page, &first, &last) != kOk) return 0;
-  uint8_t info[kLayoutInfoSize] = {};
-  putWord(info, 0, kLayoutInfoSize);
-  if (getLayoutInfo(documentHost(), itemCounts(), first, info, false) != kOk) return 0;
-  return wordAt(info, 48);
+  if (systemRangeOnPage(documentRecords(), itemCounts(), page, &first, &last) != kOk) return 0;
+  LayoutInfo info;
+  info.set(LayoutInfo::size, kLayoutInfoSize);
+  if (getLayoutInfo(documentRecords(), itemCounts(), first, info.data(), false) != kOk) return 0;
+  return info.get(LayoutInfo::firstMeasure);
 }

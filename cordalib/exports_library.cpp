@@ -6,10 +6,14 @@
 #include <cstring>
 
 #include "core/handshake.h"
+#include "core/layout_staff_system.h"
+#include "document_queries_win32.h"
 #include "fx_host.h"
 #include "host_events.h"
 #include "library_state.h"
 #include "panels.h"
+#include "record_layouts.h"
+#include "record_tags.h"
 
 namespace corda {
 namespace {
@@ -33,12 +37,14 @@ void verifyHost() {
     g_hostVerified = 1;
     return;
   }
-  uint8_t system[22] = {};
-  uint8_t numbers[8] = {1, 0};
-  uint32_t size = sizeof system;
-  if (!hostapi::FX_LoadEData(0x534F5353, numbers, system, &size, 0x05000005)) return;
-  bool allZero = true;
-  for (int offset : {0, 2, 4, 6, 8, 18}) allZero &= system[offset] == 0 && system[offset + 1] == 0;
+  // System 1 in the old layout, read into the room the library has always offered.
+  uint8_t room[22] = {};
+  if (!documentRecords().load(hostapi::kOldSystemTag, 1, 0, room, sizeof room, kOldSystemVersion)) return;
+  using hostapi::OldSystemRecord;
+  const auto system = hostapi::recordFrom<OldSystemRecord>(room);
+  const bool allZero = system.get(OldSystemRecord::distance) == 0 && system.get(OldSystemRecord::left) == 0 &&
+                       system.get(OldSystemRecord::right) == 0 && system.get(OldSystemRecord::bottom) == 0 &&
+                       system.get(OldSystemRecord::firstMeasure) == 0 && system.get(OldSystemRecord::flags) == 0;
   if (allZero) warnAboutFaulty2001();
   else g_hostVerified = 1;
 }

@@ -7,42 +7,26 @@
 
 #include <cstdint>
 
-#include "core/layout_host.h"
 #include "fx_host.h"
 #include "library_state.h"
+#include "record_numbers.h"
 
 namespace {
 
-using corda::putWord;
-using corda::wordAt;
+using hostapi::RecordNumbers;
 
-struct Numbers {
-  uint8_t bytes[8] = {};
-  Numbers(int16_t first, int16_t second) {
-    putWord(bytes, 0, first);
-    putWord(bytes, 2, second);
-  }
-  // Entry-numbered records: the 32-bit entry, then the second number.
-  static Numbers entry(int32_t entry, int16_t second) {
-    Numbers n(0, 0);
-    corda::putDword(n.bytes, 0, entry);
-    putWord(n.bytes, 4, second);
-    return n;
-  }
-};
-
-int16_t load(uint32_t tag, const Numbers& numbers, void* buffer, int32_t size) {
+int16_t load(uint32_t tag, const RecordNumbers& numbers, void* buffer, int32_t size) {
   if (size < 0) return 0;
   uint32_t capacity = static_cast<uint32_t>(size);
   return hostapi::FX_LoadEData(tag, numbers.bytes, buffer, &capacity);
 }
 
-int16_t save(uint32_t tag, const Numbers& numbers, const void* buffer, int32_t size) {
+int16_t save(uint32_t tag, const RecordNumbers& numbers, const void* buffer, int32_t size) {
   if (size < 0) return 0;
   return hostapi::FX_SaveEData(tag, numbers.bytes, buffer, static_cast<uint32_t>(size));
 }
 
-int16_t create(uint32_t tag, Numbers* numbers, const void* buffer, int32_t size) {
+int16_t create(uint32_t tag, RecordNumbers* numbers, const void* buffer, int32_t size) {
   if (size < 0) return 0;
   return hostapi::FX_CreateEData(tag, numbers->bytes, buffer, static_cast<uint32_t>(size));
 }
@@ -51,11 +35,11 @@ int16_t create(uint32_t tag, Numbers* numbers, const void* buffer, int32_t size)
 template <class Call>
 int16_t withNumbers(int16_t* first, int16_t* second, Call&& call) {
   if (!first || !second) return 0;
-  Numbers numbers(*first, *second);
+  RecordNumbers numbers = RecordNumbers::of(*first, *second);
   const int16_t ok = call(&numbers);
   if (ok) {
-    *first = wordAt(numbers.bytes, 0);
-    *second = wordAt(numbers.bytes, 2);
+    *first = numbers.cmper();
+    *second = numbers.inci();
   }
   return ok;
 }
@@ -63,61 +47,61 @@ int16_t withNumbers(int16_t* first, int16_t* second, Call&& call) {
 }  // namespace
 
 CORDA_EXPORT int16_t WINAPI pFTX_LoadDetail(uint32_t tag, int16_t first, int16_t second, void* buffer, int32_t size) {
-  return load(tag, Numbers(first, second), buffer, size);
+  return load(tag, RecordNumbers::of(first, second), buffer, size);
 }
 CORDA_EXPORT int16_t WINAPI pFTX_SaveDetail(uint32_t tag, int16_t first, int16_t second, const void* buffer,
                                             int32_t size) {
-  return save(tag, Numbers(first, second), buffer, size);
+  return save(tag, RecordNumbers::of(first, second), buffer, size);
 }
 CORDA_EXPORT int16_t WINAPI pFTX_CreateDetail(uint32_t tag, int16_t* first, int16_t* second, const void* buffer,
                                               int32_t size) {
-  return withNumbers(first, second, [&](Numbers* n) { return create(tag, n, buffer, size); });
+  return withNumbers(first, second, [&](RecordNumbers* n) { return create(tag, n, buffer, size); });
 }
 CORDA_EXPORT int16_t WINAPI pFTX_DeleteDetail(uint32_t tag, int16_t first, int16_t second) {
-  return hostapi::FX_DeleteEData(tag, Numbers(first, second).bytes);
+  return hostapi::FX_DeleteEData(tag, RecordNumbers::of(first, second).bytes);
 }
 
 CORDA_EXPORT int16_t WINAPI pFTX_LoadEntryDetail(uint32_t tag, int32_t entry, int16_t second, void* buffer,
                                                  int32_t size) {
-  return load(tag, Numbers::entry(entry, second), buffer, size);
+  return load(tag, RecordNumbers::entry(entry, second), buffer, size);
 }
 CORDA_EXPORT int16_t WINAPI pFTX_SaveEntryDetail(uint32_t tag, int32_t entry, int16_t second, const void* buffer,
                                                  int32_t size) {
-  return save(tag, Numbers::entry(entry, second), buffer, size);
+  return save(tag, RecordNumbers::entry(entry, second), buffer, size);
 }
 CORDA_EXPORT int16_t WINAPI pFTX_CreateEntryDetail(uint32_t tag, int32_t* entry, int16_t* second, const void* buffer,
                                                    int32_t size) {
   if (!entry || !second) return 0;
-  Numbers numbers = Numbers::entry(*entry, *second);
+  RecordNumbers numbers = RecordNumbers::entry(*entry, *second);
   const int16_t ok = create(tag, &numbers, buffer, size);
   if (ok) {
-    *entry = corda::dwordAt(numbers.bytes, 0);
-    *second = wordAt(numbers.bytes, 4);
+    *entry = numbers.entryNumber();
+    *second = numbers.entryIndex();
   }
   return ok;
 }
 CORDA_EXPORT int16_t WINAPI pFTX_DeleteEntryDetail(uint32_t tag, int32_t entry, int16_t second) {
-  return hostapi::FX_DeleteEData(tag, Numbers::entry(entry, second).bytes);
+  return hostapi::FX_DeleteEData(tag, RecordNumbers::entry(entry, second).bytes);
 }
 
 CORDA_EXPORT int16_t WINAPI pFTX_LoadOther(uint32_t tag, int16_t first, int16_t second, void* buffer, int32_t size) {
-  return load(tag, Numbers(first, second), buffer, size);
+  return load(tag, RecordNumbers::of(first, second), buffer, size);
 }
 CORDA_EXPORT int16_t WINAPI pFTX_SaveOther(uint32_t tag, int16_t first, int16_t second, const void* buffer,
                                            int32_t size) {
-  return save(tag, Numbers(first, second), buffer, size);
+  return save(tag, RecordNumbers::of(first, second), buffer, size);
 }
 CORDA_EXPORT int16_t WINAPI pFTX_CreateOther(uint32_t tag, int16_t* first, int16_t* second, const void* buffer,
                                              int32_t size) {
-  return withNumbers(first, second, [&](Numbers* n) { return create(tag, n, buffer, size); });
+  return withNumbers(first, second, [&](RecordNumbers* n) { return create(tag, n, buffer, size); });
 }
 CORDA_EXPORT int16_t WINAPI pFTX_DeleteOther(uint32_t tag, int16_t first, int16_t second) {
-  return hostapi::FX_DeleteEData(tag, Numbers(first, second).bytes);
+  return hostapi::FX_DeleteEData(tag, RecordNumbers::of(first, second).bytes);
 }
 
 // The record after (first, second), which need not exist.
 CORDA_EXPORT int16_t WINAPI pFTX_NextOther(uint32_t tag, int16_t* first, int16_t* second, void* buffer, int32_t size) {
-  return withNumbers(first, second, [&](Numbers* n) {
+  return withNumbers(first, second, [&](RecordNumbers* n) {
     if (size < 0) return int16_t{0};
     uint32_t capacity = static_cast<uint32_t>(size);
     return hostapi::FX_NextEData(tag, n->bytes, buffer, &capacity);
@@ -127,7 +111,7 @@ CORDA_EXPORT int16_t WINAPI pFTX_NextOther(uint32_t tag, int16_t* first, int16_t
 // The record before (first, second): the walk of pFTX_NextOther, backwards.
 CORDA_EXPORT int16_t WINAPI pFTX_PreviousOther(uint32_t tag, int16_t* first, int16_t* second, void* buffer,
                                                int32_t size) {
-  return withNumbers(first, second, [&](Numbers* n) {
+  return withNumbers(first, second, [&](RecordNumbers* n) {
     if (size < 0) return int16_t{0};
     uint32_t capacity = static_cast<uint32_t>(size);
     return hostapi::FX_PreviousEData(tag, n->bytes, buffer, &capacity);
@@ -135,5 +119,5 @@ CORDA_EXPORT int16_t WINAPI pFTX_PreviousOther(uint32_t tag, int16_t* first, int
 }
 
 CORDA_EXPORT int16_t WINAPI pFTX_LoadGlobal(uint32_t tag, int16_t first, void* buffer, int32_t size) {
-  return load(tag, Numbers(first, 0), buffer, size);
+  return load(tag, RecordNumbers::of(first, 0), buffer, size);
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/ini_file_name.h"
+#include "core/settings_file.h"
 #include "library_state.h"
 
 // buffer: at least 260 characters.

@@ -1,6 +1,6 @@
 // Caret stripping, raw texts and text blocks for client plug-ins.
 // pFTX_GetTextBlock returns the library's text buffer, which the next call
-// that returns a text of that buffer overwrites (names_host.h).
+// that returns a text of that buffer overwrites (names_win32.h).
 #include <windows.h>
 
 #include <cstdint>
@@ -8,21 +8,14 @@
 
 #include "core/caret_text.h"
 #include "fx_host.h"
+#include "record_layouts.h"
+#include "record_numbers.h"
+#include "record_tags.h"
 #include "library_state.h"
-#include "names_host.h"
-
-namespace corda {
-namespace {
-
-void numbersOf(int16_t number, uint8_t numbers[8]) {
-  std::memset(numbers, 0, 8);
-  std::memcpy(numbers, &number, 2);
-}
-
-}  // namespace
-}  // namespace corda
+#include "names_win32.h"
 
 using namespace corda;
+using hostapi::RecordNumbers;
 
 // Outputs, when given, must hold kCaretFontOutputSize, kCaretSizeOutputSize
 // and kCaretEffectsOutputSize bytes (64, 32, 32); each gets the last argument
@@ -37,11 +30,10 @@ CORDA_EXPORT int16_t WINAPI pFTX_StripCarets(char* text, char* font, char* size,
 // that does not fit is cut and the buffer's last byte made a terminator, so
 // the text is always terminated within the buffer.
 CORDA_EXPORT int16_t WINAPI pFTX_GetRawText(int16_t number, char* buffer, int32_t size, int32_t tag) {
-  uint8_t numbers[8];
-  numbersOf(number, numbers);
+  const RecordNumbers numbers = RecordNumbers::of(number);
   const uint32_t capacity = size > 0 ? static_cast<uint32_t>(size) : 0;
   uint32_t got = capacity;
-  if (!hostapi::FX_LoadEData(static_cast<uint32_t>(tag), numbers, buffer, &got)) return 0;
+  if (!hostapi::FX_LoadEData(static_cast<uint32_t>(tag), numbers.bytes, buffer, &got)) return 0;
   if (buffer && capacity > 0 && got >= capacity) buffer[capacity - 1] = '\0';
   return 1;
 }
@@ -50,12 +42,11 @@ CORDA_EXPORT int16_t WINAPI pFTX_GetRawText(int16_t number, char* buffer, int32_
 // creates a new record and gets the host's number.
 CORDA_EXPORT int16_t WINAPI pFTX_SetRawText(int16_t* number, const char* text, int32_t tag) {
   if (!number || !text) return 0;
-  uint8_t numbers[8];
-  numbersOf(*number, numbers);
+  RecordNumbers numbers = RecordNumbers::of(*number);
   const uint32_t size = static_cast<uint32_t>(std::strlen(text) + 1);
-  if (*number != -1) return hostapi::FX_SaveEData(static_cast<uint32_t>(tag), numbers, text, size);
-  const int16_t created = hostapi::FX_CreateEData(static_cast<uint32_t>(tag), numbers, text, size);
-  if (created) std::memcpy(number, numbers, 2);
+  if (*number != -1) return hostapi::FX_SaveEData(static_cast<uint32_t>(tag), numbers.bytes, text, size);
+  const int16_t created = hostapi::FX_CreateEData(static_cast<uint32_t>(tag), numbers.bytes, text, size);
+  if (created) *number = numbers.cmper();
   return created;
 }
 
@@ -64,7 +55,7 @@ CORDA_EXPORT int16_t WINAPI pFTX_SetRawText(int16_t* number, const char* text, i
 CORDA_EXPORT const char* WINAPI pFTX_GetTextBlock(int16_t block, int16_t strip, void* record) {
   try {
     return deliverText(ResultBuffer::Text,
-                       hostInstrumentNames().textBlock(block, strip != 0, static_cast<uint8_t*>(record)));
+                       instrumentNames().textBlock(block, strip != 0, static_cast<uint8_t*>(record)));
   } catch (...) {
     return deliverText(ResultBuffer::Text, {});
   }
@@ -77,16 +68,17 @@ CORDA_EXPORT const char* WINAPI pFTX_GetTextBlock(int16_t block, int16_t strip, 
 // was not written.
 CORDA_EXPORT int16_t WINAPI pFTX_SetTextBlock(int16_t* block, void* record, const char* text) {
   if (!block || !record || !text) return 0;
-  auto* bytes = static_cast<uint8_t*>(record);
-  int16_t rawText = 0;
-  std::memcpy(&rawText, bytes, 2);
-  if (!pFTX_SetRawText(&rawText, text, static_cast<int32_t>(kRawTextTag))) return 0;
-  std::memcpy(bytes, &rawText, 2);
+  using hostapi::TextBlockRecord;
+  auto blockRecord = hostapi::recordFrom<TextBlockRecord>(record);
+  int16_t rawText = blockRecord.get(TextBlockRecord::rawText);
+  if (!pFTX_SetRawText(&rawText, text, static_cast<int32_t>(hostapi::kRawTextTag))) return 0;
+  blockRecord.set(TextBlockRecord::rawText, rawText);
+  std::memcpy(record, blockRecord.data(), TextBlockRecord::kSize);
 
-  uint8_t numbers[8];
-  numbersOf(*block, numbers);
-  if (*block != -1) return hostapi::FX_SaveEData(kTextBlockTag, numbers, bytes, kTextBlockRecordSize);
-  const int16_t created = hostapi::FX_CreateEData(kTextBlockTag, numbers, bytes, kTextBlockRecordSize);
-  if (created) std::memcpy(block, numbers, 2);
+  RecordNumbers numbers = RecordNumbers::of(*block);
+  const uint8_t* bytes = blockRecord.data();
+  if (*block != -1) return hostapi::FX_SaveEData(hostapi::kTextBlockTag, numbers.bytes, bytes, TextBlockRecord::kSize);
+  const int16_t created = hostapi::FX_CreateEData(hostapi::kTextBlockTag, numbers.bytes, bytes, TextBlockRecord::kSize);
+  if (created) *block = numbers.cmper();
   return created;
 }

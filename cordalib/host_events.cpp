@@ -6,6 +6,7 @@
 #include "core/notify_list.h"
 #include "fx_host.h"
 #include "library_state.h"
+#include "record_layouts.h"
 
 namespace corda {
 
@@ -103,8 +104,8 @@ int16_t isPageView() {
   // From 2004 on the host describes its window; otherwise look at the
   // document window: the page box (1016 inside child 203) shows in page view.
   if (hostYear() >= 2004) {
-    uint8_t info[276] = {};
-    if (hostapi::FX_GetCurrentWindowInfo(info)) return static_cast<int16_t>(info[268] | (info[269] << 8)) != 0;
+    hostapi::WindowInfoRecord info;
+    if (hostapi::FX_GetCurrentWindowInfo(info.data())) return info.get(hostapi::WindowInfoRecord::pageView) != 0;
   }
   HWND client = FindWindowExA(state().hostWindow, nullptr, "MDIClient", nullptr);
   HWND document = client ? reinterpret_cast<HWND>(SendMessageA(client, WM_MDIGETACTIVE, 0, 0)) : nullptr;

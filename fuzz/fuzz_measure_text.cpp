@@ -31,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t at = 1;
   std::vector<corda::MeasureRegion> regions;
   for (size_t i = 0; i < count; ++i) {
-    uint8_t record[corda::kRegionRecordSize] = {};
-    const size_t n = at < size ? std::min(size - at, sizeof record) : 0;
-    if (n) std::memcpy(record, data + at, n);
+    hostapi::RegionRecord record;
+    const size_t n = at < size ? std::min(size - at, size_t{hostapi::RegionRecord::kSize}) : 0;
+    if (n) std::memcpy(record.data(), data + at, n);
     at += n;
     regions.push_back(corda::measureRegionOf(record));
   }

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "byte_order.h"
 #include "pf_records.h"
+#include "record_numbers.h"
+#include "record_tags.h"
 
 namespace hostapi {
 
@@ -21,35 +24,14 @@ struct LayoutChange {
 };
 
 constexpr LayoutChange kLayoutChanges[] = {
-    {0x53444746, 12, 10, "Warning to plug-in developer: EDTGfhold2004 used with wrong version parameter"},         // SDGF
-    {0x534F5458, 48, 26, "Warning to plug-in developer: EDTTextBlock2004 used with wrong version parameter"},      // SOTX
-    {0x6F74444F, 12, 34, "Warning to plug-in developer: EDTShapeExpression2004 used with wrong version parameter"},  // otDO
+    {kGfholdTag, 12, 10, "Warning to plug-in developer: EDTGfhold2004 used with wrong version parameter"},
+    {kTextBlockTag, 48, 26, "Warning to plug-in developer: EDTTextBlock2004 used with wrong version parameter"},
+    {kShapeExpressionTag, 12, 34, "Warning to plug-in developer: EDTShapeExpression2004 used with wrong version parameter"},
 };
 
-constexpr uint32_t kArticulationTag = 0x4F044958;
-constexpr uint32_t kTablatureTag = 0x4F096649;
-constexpr uint32_t kShapeTag = 0x534F5344;        // SOSD
-constexpr uint32_t kShapeOptionTag = 0x6F745344;  // otSD
 constexpr uint32_t kShapeSize = 66;
 
-int16_t cmperOf(const void* numbers) {
-  int16_t cmper;
-  std::memcpy(&cmper, numbers, 2);
-  return cmper;
-}
-
-// The numbers block of an option record.
-void optionNumbers(int16_t cmper, int16_t inci, uint8_t out[8]) {
-  std::memset(out, 0, 8);
-  std::memcpy(out, &cmper, 2);
-  std::memcpy(out + 2, &inci, 2);
-}
-
-uint16_t getWord(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-void putWord(uint8_t* p, uint16_t v) {
-  p[0] = static_cast<uint8_t>(v);
-  p[1] = static_cast<uint8_t>(v >> 8);
-}
+int16_t cmperOf(const void* numbers) { return readWord(static_cast<const uint8_t*>(numbers), 0); }
 
 // Option words -> record bytes.
 void fieldFromComponent(const PfField& f, const uint8_t* component, uint8_t* record) {
@@ -57,17 +39,17 @@ void fieldFromComponent(const PfField& f, const uint8_t* component, uint8_t* rec
   uint8_t* r = record + f.offset;
   switch (f.conversion) {
     case Conversion::SwapHalves:
-      putWord(r, getWord(w + 2));
-      putWord(r + 2, getWord(w));
+      writeWord(r, 0, readUword(w + 2, 0));
+      writeWord(r + 2, 0, readUword(w, 0));
       break;
     case Conversion::Inverse:
-      putWord(r, getWord(w) == 0 ? 1 : 0);
+      writeWord(r, 0, readUword(w, 0) == 0 ? 1 : 0);
       break;
     case Conversion::LowByte:
-      putWord(r, getWord(w) & 0xFF);
+      writeWord(r, 0, readUword(w, 0) & 0xFF);
       break;
     case Conversion::Copy:
-      putWord(r, getWord(w));
+      writeWord(r, 0, readUword(w, 0));
       break;
   }
 }
@@ -80,24 +62,24 @@ bool fieldIntoComponent(const PfField& f, const uint8_t* record, uint8_t* compon
   int count = 1;
   switch (f.conversion) {
     case Conversion::SwapHalves:
-      words[0] = getWord(r + 2);
-      words[1] = getWord(r);
+      words[0] = readUword(r + 2, 0);
+      words[1] = readUword(r, 0);
       count = 2;
       break;
     case Conversion::Inverse:
-      words[0] = getWord(r) == 0 ? 1 : 0;
+      words[0] = readUword(r, 0) == 0 ? 1 : 0;
       break;
     case Conversion::LowByte:
       words[0] = static_cast<uint16_t>(static_cast<int16_t>(static_cast<int8_t>(r[0])));
       break;
     case Conversion::Copy:
-      words[0] = getWord(r);
+      words[0] = readUword(r, 0);
       break;
   }
   bool changed = false;
   for (int i = 0; i < count; ++i) {
-    if (getWord(w + 2 * i) != words[i]) {
-      putWord(w + 2 * i, words[i]);
+    if (readUword(w + 2 * i, 0) != words[i]) {
+      writeWord(w + 2 * i, 0, words[i]);
       changed = true;
     }
   }
@@ -110,16 +92,14 @@ void RecordCompat::loadOption(uint32_t tag, int16_t cmper, int16_t inci, uint8_t
   // Cleared first, so a missing option record reads as zeros and never lends
   // the words of the one loaded before it.
   std::memset(out, 0, kOptionComponentSize);
-  uint8_t numbers[8];
-  optionNumbers(cmper, inci, numbers);
+  const RecordNumbers numbers = RecordNumbers::of(cmper, inci);
   uint32_t size = kOptionComponentSize;
-  host_.load(host_.context, tag, numbers, out, &size, version);
+  host_.load(host_.context, tag, numbers.bytes, out, &size, version);
 }
 
 void RecordCompat::saveOption(uint32_t tag, int16_t cmper, int16_t inci, const uint8_t* data, uint32_t version) {
-  uint8_t numbers[8];
-  optionNumbers(cmper, inci, numbers);
-  host_.save(host_.context, tag, numbers, data, kOptionComponentSize, version);
+  const RecordNumbers numbers = RecordNumbers::of(cmper, inci);
+  host_.save(host_.context, tag, numbers.bytes, data, kOptionComponentSize, version);
 }
 
 uint32_t RecordCompat::adjustVersion(uint32_t tag, uint32_t size, uint32_t version) {
@@ -147,12 +127,12 @@ int16_t RecordCompat::loadPatternFilled(uint32_t tag, const void* numbers, void*
 int16_t RecordCompat::loadShape(const void* numbers, void* buffer, uint32_t* size, uint32_t version) {
   if (host_.load(host_.context, kShapeTag, numbers, buffer, size, version)) return 1;
   // A shape whose record is gone but whose option record exists is present and empty.
-  uint8_t optionNumbersBlock[8];
-  std::memcpy(optionNumbersBlock, numbers, 8);
-  std::memset(optionNumbersBlock + 2, 0, 2);
+  RecordNumbers optionNumbers;
+  std::memcpy(optionNumbers.bytes, numbers, sizeof optionNumbers.bytes);
+  writeWord(optionNumbers.bytes, 2, 0);
   uint8_t option[kOptionComponentSize];
   uint32_t optionSize = sizeof option;
-  if (!size || !host_.load(host_.context, kShapeOptionTag, optionNumbersBlock, option, &optionSize, version)) return 0;
+  if (!size || !host_.load(host_.context, kShapeOptionTag, optionNumbers.bytes, option, &optionSize, version)) return 0;
   if (buffer) std::memset(buffer, 0, std::min(kShapeSize, *size));
   *size = kShapeSize;
   return 1;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "byte_order.h"
+
 namespace corda {
 
 namespace {
@@ -34,12 +36,11 @@ struct Reader {
   bool bigEndian;
 
   uint16_t u16(size_t at) const {
-    return bigEndian ? static_cast<uint16_t>(data[at] << 8 | data[at + 1])
-                     : static_cast<uint16_t>(data[at + 1] << 8 | data[at]);
+    return bigEndian ? static_cast<uint16_t>(data[at] << 8 | data[at + 1]) : hostapi::readUword(data, at);
   }
   uint32_t u32(size_t at) const {
     return bigEndian ? static_cast<uint32_t>(u16(at)) << 16 | u16(at + 2)
-                     : static_cast<uint32_t>(u16(at + 2)) << 16 | u16(at);
+                     : static_cast<uint32_t>(hostapi::readDword(data, at));
   }
 };
 

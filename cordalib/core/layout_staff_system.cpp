@@ -1,7 +1,13 @@
 // The staff-system record in both layouts.
 #include "layout_staff_system.h"
 
+#include <cstring>
+
+#include "record_tags.h"
+
 namespace corda {
+
+using namespace hostapi;
 
 namespace {
 
@@ -10,114 +16,133 @@ constexpr int16_t kStandardStaffHeight = 96;
 bool isNewLayout(uint32_t layoutVersion) { return layoutVersion >= kNewSystemLayout; }
 
 bool sizeFits(int32_t size, bool newLayout) {
-  return size == static_cast<int32_t>(newLayout ? kNewSystemSize : kOldSystemSize);
+  return size == static_cast<int32_t>(newLayout ? NewSystemRecord::kSize : OldSystemRecord::kSize);
 }
 
 // Entry 0 of the list the system uses; false when there is none.
-bool firstEntryOfSystemList(DocumentHost& host, bool ownList, int16_t system, int16_t* list, uint8_t* entry) {
-  *list = instrumentListOfSystem(host, ownList, system);
-  return *list != -1 && host.load(kListEntryTag, *list, 0, entry, kListEntrySize);
+bool firstEntryOfSystemList(RecordAccess& records, bool ownList, int16_t system, int16_t* list,
+                            ListEntryRecord* entry) {
+  *list = instrumentListOfSystem(records, ownList, system);
+  return *list != -1 && records.load(kListEntryTag, *list, 0, entry);
 }
 
 }  // namespace
 
-void oldSystemFromNew(const uint8_t* n, uint8_t* o) {
-  putWord(o, 0, wordAt(n, 20));
-  for (size_t offset = 2; offset <= 8; offset += 2) putWord(o, offset, wordAt(n, offset));
-  putWord(o, 10, wordAt(n, 12));
-  putDword(o, 12, wordAt(n, 16));  // sign-extended
-  putWord(o, 16, wordAt(n, 18));
-  putWord(o, 18, wordAt(n, 10));
+namespace {
+
+// The fields both layouts hold, as (new, old) pairs: the one map of the conversions.
+template <class Visit>
+void forSharedFields(Visit&& visit) {
+  using N = NewSystemRecord;
+  using O = OldSystemRecord;
+  visit(N::distance, O::distance);
+  visit(N::left, O::left);
+  visit(N::right, O::right);
+  visit(N::bottom, O::bottom);
+  visit(N::firstMeasure, O::firstMeasure);
+  visit(N::flags, O::flags);
+  visit(N::endMeasure, O::endMeasure);
+  visit(N::word16, O::word16);  // 16 bits in the new layout, sign-extended to 32 in the old
+  visit(N::percent, O::percent);
 }
 
-void newSystemFromOld(const uint8_t* o, int16_t top, int16_t staffHeight, uint8_t* n) {
-  putWord(n, 0, top);
-  for (size_t offset = 2; offset <= 8; offset += 2) putWord(n, offset, wordAt(o, offset));
-  putWord(n, 10, wordAt(o, 18));
-  putWord(n, 12, wordAt(o, 10));
-  putWord(n, 14, 0);
-  putWord(n, 16, dwordAt(o, 12));  // the low word
-  putWord(n, 18, wordAt(o, 16));
-  putWord(n, 20, wordAt(o, 0));
-  putWord(n, 22, staffHeight);
+}  // namespace
+
+OldSystemRecord oldSystemFromNew(const NewSystemRecord& system) {
+  OldSystemRecord old;
+  forSharedFields([&](auto newField, auto oldField) { old.set(oldField, system.get(newField)); });
+  return old;
 }
 
-bool extractedPartIsUsed(DocumentHost& host) {
-  uint8_t record[12] = {};
-  return host.load(kPartListTag, -2, 0, record, sizeof record) && wordAt(record, 8) == -8;
+NewSystemRecord newSystemFromOld(const OldSystemRecord& system, int16_t top, int16_t staffHeight) {
+  NewSystemRecord converted;
+  forSharedFields([&](auto newField, auto oldField) { converted.set(newField, system.get(oldField)); });
+  converted.set(NewSystemRecord::top, top);
+  converted.set(NewSystemRecord::reserved, 0);
+  converted.set(NewSystemRecord::staffHeight, staffHeight);
+  return converted;
 }
 
-int16_t instrumentListOfSystem(DocumentHost& host, bool ownList, int16_t system) {
-  const int16_t list = ownList ? system : extractedPartIsUsed(host) ? -8 : 0;
-  return host.exists(kListEntryTag, list, 0, kListEntrySize) ? list : -1;
+bool extractedPartIsUsed(RecordAccess& records) {
+  PartListOptionRecord record;
+  return records.load(kPartListTag, -2, 0, &record) && record.get(PartListOptionRecord::list) == -8;
 }
 
-int16_t loadStaffSystem(DocumentHost& host, int16_t system, uint8_t* record, int32_t size, uint32_t layoutVersion) {
+int16_t instrumentListOfSystem(RecordAccess& records, bool ownList, int16_t system) {
+  const int16_t list = ownList ? system : extractedPartIsUsed(records) ? -8 : 0;
+  return records.exists(kListEntryTag, list, 0, ListEntryRecord::kSize) ? list : -1;
+}
+
+int16_t loadStaffSystem(RecordAccess& records, int16_t system, uint8_t* record, int32_t size, uint32_t layoutVersion) {
   const bool newLayout = isNewLayout(layoutVersion);
   if (!sizeFits(size, newLayout)) return 0;
 
-  if (host.hostYear() <= 2000) {
-    uint8_t old[kOldSystemSize] = {};
-    if (!host.load(kOldSystemTag, system, 0, old, sizeof old)) return 0;
+  if (records.hostYear() <= 2000) {
+    OldSystemRecord old;
+    if (!records.load(kOldSystemTag, system, 0, &old)) return 0;
     if (!newLayout) {
-      if (record) std::memcpy(record, old, sizeof old);
+      if (record) std::memcpy(record, old.data(), OldSystemRecord::kSize);
       return 1;
     }
     if (!record) return 1;
     int16_t list = 0;
-    uint8_t entry[kListEntrySize] = {};
-    if (!firstEntryOfSystemList(host, (old[19] & 0x40) != 0, system, &list, entry)) return 0;
-    newSystemFromOld(old, static_cast<int16_t>(dwordAt(entry, 8)), kStandardStaffHeight, record);
+    ListEntryRecord entry;
+    if (!firstEntryOfSystemList(records, old.get(OldSystemRecord::ownList), system, &list, &entry)) return 0;
+    const NewSystemRecord converted = newSystemFromOld(
+        old, static_cast<int16_t>(entry.get(ListEntryRecord::staffPosition)), kStandardStaffHeight);
+    std::memcpy(record, converted.data(), NewSystemRecord::kSize);
     return 1;
   }
 
-  if (newLayout) return host.load(kNewSystemTag, system, 0, record, kNewSystemSize, host.rawHostVersion()) ? 1 : 0;
-  if (host.hostVerified())
-    return host.load(kOldSystemTag, system, 0, record, kOldSystemSize, kOldSystemVersion) ? 1 : 0;
-  uint8_t current[kNewSystemSize] = {};
-  if (!host.load(kNewSystemTag, system, 0, current, sizeof current, kNewSystemLayout)) return 0;
-  if (record) oldSystemFromNew(current, record);
+  if (newLayout)
+    return records.load(kNewSystemTag, system, 0, record, NewSystemRecord::kSize, records.hostVersion()) ? 1 : 0;
+  if (records.hostVerified())
+    return records.load(kOldSystemTag, system, 0, record, OldSystemRecord::kSize, kOldSystemVersion) ? 1 : 0;
+  NewSystemRecord current;
+  if (!records.load(kNewSystemTag, system, 0, current.data(), NewSystemRecord::kSize, kNewSystemLayout)) return 0;
+  if (record) std::memcpy(record, oldSystemFromNew(current).data(), OldSystemRecord::kSize);
   return 1;
 }
 
-int16_t saveStaffSystem(DocumentHost& host, int16_t system, const uint8_t* record, int32_t size,
+int16_t saveStaffSystem(RecordAccess& records, int16_t system, const uint8_t* record, int32_t size,
                         uint32_t layoutVersion) {
   const bool newLayout = isNewLayout(layoutVersion);
   if (!record || !sizeFits(size, newLayout)) return 0;
 
-  if (host.hostYear() <= 2000) {
-    if (!newLayout) return host.save(kOldSystemTag, system, 0, record, kOldSystemSize) ? 1 : 0;
+  if (records.hostYear() <= 2000) {
+    if (!newLayout) return records.save(kOldSystemTag, system, 0, record, OldSystemRecord::kSize) ? 1 : 0;
     // The old layout keeps S0 only as the position of the first staff of the
     // system's own list, so only a system with its own list can take it.
-    if (!(record[11] & 0x40)) return 0;
-    uint8_t entry[kListEntrySize] = {};
-    if (!host.load(kListEntryTag, system, 0, entry, sizeof entry)) return 0;
-    putDword(entry, 8, wordAt(record, 0));
-    if (!host.save(kListEntryTag, system, 0, entry, sizeof entry)) return 0;
-    uint8_t old[kOldSystemSize] = {};
-    oldSystemFromNew(record, old);
-    return host.save(kOldSystemTag, system, 0, old, sizeof old) ? 1 : 0;
+    const auto given = recordFrom<NewSystemRecord>(record);
+    if (!given.get(NewSystemRecord::ownList)) return 0;
+    ListEntryRecord entry;
+    if (!records.load(kListEntryTag, system, 0, &entry)) return 0;
+    entry.set(ListEntryRecord::staffPosition, given.get(NewSystemRecord::top));
+    if (!records.save(kListEntryTag, system, 0, entry)) return 0;
+    return records.save(kOldSystemTag, system, 0, oldSystemFromNew(given)) ? 1 : 0;
   }
 
-  if (newLayout) return host.save(kNewSystemTag, system, 0, record, kNewSystemSize, host.rawHostVersion()) ? 1 : 0;
-  if (host.hostVerified())
-    return host.save(kOldSystemTag, system, 0, record, kOldSystemSize, kOldSystemVersion) ? 1 : 0;
+  if (newLayout)
+    return records.save(kNewSystemTag, system, 0, record, NewSystemRecord::kSize, records.hostVersion()) ? 1 : 0;
+  if (records.hostVerified())
+    return records.save(kOldSystemTag, system, 0, record, OldSystemRecord::kSize, kOldSystemVersion) ? 1 : 0;
 
+  const auto given = recordFrom<OldSystemRecord>(record);
   int16_t list = 0;
-  uint8_t entry[kListEntrySize] = {};
-  if (!firstEntryOfSystemList(host, (record[19] & 0x40) != 0, system, &list, entry)) return 0;
-  const auto top = static_cast<int16_t>(dwordAt(entry, 8));
+  ListEntryRecord entry;
+  if (!firstEntryOfSystemList(records, given.get(OldSystemRecord::ownList), system, &list, &entry)) return 0;
+  const auto top = static_cast<int16_t>(entry.get(ListEntryRecord::staffPosition));
   // The old layout has no staff height: the system keeps the one it has.
-  uint8_t current[kNewSystemSize] = {};
-  const int16_t height = host.load(kNewSystemTag, system, 0, current, sizeof current, kNewSystemLayout)
-                             ? wordAt(current, 22)
-                             : kStandardStaffHeight;
-  uint8_t updated[kNewSystemSize] = {};
-  newSystemFromOld(record, top, height, updated);
-  if (!host.save(kNewSystemTag, system, 0, updated, sizeof updated, kNewSystemLayout)) return 0;
-  putDword(entry, 8, top);
-  putWord(entry, 2, top);
-  return host.save(kListEntryTag, list, 0, entry, sizeof entry) ? 1 : 0;
+  NewSystemRecord current;
+  const int16_t height =
+      records.load(kNewSystemTag, system, 0, current.data(), NewSystemRecord::kSize, kNewSystemLayout)
+          ? current.get(NewSystemRecord::staffHeight)
+          : kStandardStaffHeight;
+  const NewSystemRecord updated = newSystemFromOld(given, top, height);
+  if (!records.save(kNewSystemTag, system, 0, updated.data(), NewSystemRecord::kSize, kNewSystemLayout)) return 0;
+  entry.set(ListEntryRecord::staffPosition, top);
+  entry.set(ListEntryRecord::offsetWord, top);
+  return records.save(kListEntryTag, list, 0, entry) ? 1 : 0;
 }
 
 }  // namespace corda

@@ -6,10 +6,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "layout_queries.h"
+#include "document_queries.h"
+#include "record_tags.h"
 #include "result_codes.h"
 
 namespace corda {
+
+using hostapi::kRegionTag;
+using hostapi::kRegionTag2000;
 
 namespace {
 
@@ -43,7 +47,7 @@ bool showsNumber(const MeasureRegion& region, int64_t number) {
 }
 
 // The field's text up to its terminator or its end.
-void copyField(const uint8_t* field, size_t width, char* out) {
+void copyField(const char* field, size_t width, char* out) {
   size_t n = 0;
   while (n < width && field[n]) ++n;
   std::memcpy(out, field, n);
@@ -52,16 +56,17 @@ void copyField(const uint8_t* field, size_t width, char* out) {
 
 }  // namespace
 
-MeasureRegion measureRegionOf(const uint8_t* record) {
+MeasureRegion measureRegionOf(const RegionRecord& record) {
+  using R = RegionRecord;
   MeasureRegion region;
-  region.first = wordAt(record, 6);
-  region.end = wordAt(record, 8);
-  region.symbolBase = wordAt(record, 12);
-  region.symbolCount = wordAt(record, 14);
-  region.offset = wordAt(record, 16);
-  copyField(record + 22, 24, region.prefix);
-  copyField(record + 46, 36, region.suffix);
-  region.flags = wordAt(record, 82);
+  region.first = record.get(R::firstMeasure);
+  region.end = record.get(R::endMeasure);
+  region.symbolBase = record.get(R::symbolBase);
+  region.symbolCount = record.get(R::symbolCount);
+  region.offset = record.get(R::offset);
+  copyField(record.get(R::prefix), decltype(R::prefix)::kLength, region.prefix);
+  copyField(record.get(R::suffix), decltype(R::suffix)::kLength, region.suffix);
+  region.flags = record.get(R::styleFlags);
   return region;
 }
 
@@ -160,28 +165,28 @@ int32_t measureOfText(const char* text, const std::vector<MeasureRegion>& region
   return decimalValue(text);
 }
 
-std::vector<MeasureRegion> loadMeasureRegions(DocumentHost& host) {
-  const uint32_t tag = host.hostYear() == 2000 ? kRegionTag2000 : kRegionTag;
+std::vector<MeasureRegion> loadMeasureRegions(RecordAccess& records) {
+  const uint32_t tag = records.hostYear() == 2000 ? kRegionTag2000 : kRegionTag;
   std::vector<MeasureRegion> regions;
   for (int32_t number = 1; number <= 32767; ++number) {
-    uint8_t record[kRegionRecordSize] = {};
-    if (!host.load(tag, static_cast<int16_t>(number), 0, record, sizeof record)) break;
+    RegionRecord record;
+    if (!records.load(tag, static_cast<int16_t>(number), 0, &record)) break;
     regions.push_back(measureRegionOf(record));
   }
   return regions;
 }
 
-int16_t measureToString(DocumentHost& host, ItemCounts& counts, int16_t measure, char* text) {
+int16_t measureToString(RecordAccess& records, ItemCounts& counts, int16_t measure, char* text) {
   if (!text) return kNullPointer;
-  if (measure < 1 || measure > counts.count(host, kCountMeasures)) return kOutOfRange;
-  measureText(measure, loadMeasureRegions(host), text);
+  if (measure < 1 || measure > counts.count(records, kCountMeasures)) return kOutOfRange;
+  measureText(measure, loadMeasureRegions(records), text);
   return kOk;
 }
 
-int32_t stringToMeasure(DocumentHost& host, const char* text) {
+int32_t stringToMeasure(RecordAccess& records, const char* text) {
   if (!text) return 0;
   if (text[0] == '#') return measureOfText(text, {});
-  return measureOfText(text, loadMeasureRegions(host));
+  return measureOfText(text, loadMeasureRegions(records));
 }
 
 }  // namespace corda

@@ -11,7 +11,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "layout_host.h"
+#include "record_access.h"
+#include "record_layouts.h"
 
 namespace corda {
 
@@ -22,20 +23,22 @@ constexpr int16_t kRepeatedSymbols = 0x20;   // a, b, ..., aa, bb, ...
 constexpr int16_t kSymbolsFromOne = 0x40;    // the first symbol counts 1, not 0
 constexpr int16_t kNoZeroAdjustment = 0x80;  // decimal numbers are read as written
 
-// One measure-number region (the 88-byte SOMN record).
-struct MeasureRegion {
-  int16_t first = 1;          // @6 first measure
-  int16_t end = 1;            // @8 end measure (exclusive)
-  int16_t symbolBase = '0';   // @12 code of the first symbol
-  int16_t symbolCount = 10;   // @14 number of symbols (10: decimal)
-  int16_t offset = 0;         // @16 displayed number of the first measure, minus 1
-  char prefix[25] = {};       // bytes 22-45, terminated here even when the record is not
-  char suffix[37] = {};       // bytes 46-81, the same
-  int16_t flags = 0;          // @82
-};
-constexpr uint32_t kRegionRecordSize = 88;
+using hostapi::RecordAccess;
+using hostapi::RegionRecord;
 
-MeasureRegion measureRegionOf(const uint8_t* record /* 88 bytes */);
+// One measure-number region, as read from its record (RegionRecord).
+struct MeasureRegion {
+  int16_t first = 1;          // first measure
+  int16_t end = 1;            // end measure (exclusive)
+  int16_t symbolBase = '0';   // code of the first symbol
+  int16_t symbolCount = 10;   // number of symbols (10: decimal)
+  int16_t offset = 0;         // displayed number of the first measure, minus 1
+  char prefix[decltype(RegionRecord::prefix)::kLength + 1] = {};  // terminated here even when the record is not
+  char suffix[decltype(RegionRecord::suffix)::kLength + 1] = {};  // the same
+  int16_t flags = 0;
+};
+
+MeasureRegion measureRegionOf(const RegionRecord& record);
 
 // The longest text measureText gives ("32767:-32767"), without the terminator.
 constexpr size_t kMeasureTextMax = 12;
@@ -53,11 +56,11 @@ int32_t readInRegionStyle(const char* text, const MeasureRegion& region);
 int32_t measureOfText(const char* text, const std::vector<MeasureRegion>& regions);
 
 // The document's regions, 1, 2, ... up to the first missing one (otMN on hosts of 2000).
-std::vector<MeasureRegion> loadMeasureRegions(DocumentHost& host);
+std::vector<MeasureRegion> loadMeasureRegions(RecordAccess& records);
 
 // pFTX_MeasureToString: code 0; 2 null text, 4 no such measure.
-int16_t measureToString(DocumentHost& host, ItemCounts& counts, int16_t measure, char* text);
+int16_t measureToString(RecordAccess& records, ItemCounts& counts, int16_t measure, char* text);
 // pFTX_StringToMeasure: the measure, 0 when the text names none.
-int32_t stringToMeasure(DocumentHost& host, const char* text);
+int32_t stringToMeasure(RecordAccess& records, const char* text);
 
 }  // namespace corda

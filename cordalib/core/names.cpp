@@ -7,8 +7,11 @@
 #include "core/caret_text.h"
 #include "core/names_list_text.h"
 #include "core/translation.h"
+#include "record_tags.h"
 
 namespace corda {
+
+using namespace hostapi;
 
 namespace {
 
@@ -17,10 +20,6 @@ constexpr int kWordLowerStaff = 251;
 constexpr int kWordHidden = 252;
 
 constexpr size_t kMaxText = kTextBufferSize - 1;
-
-int16_t wordAt(const uint8_t* record, size_t offset) {
-  return static_cast<int16_t>(record[offset] | (record[offset + 1] << 8));
-}
 
 std::string cut(std::string text, int length) {
   const size_t limit = length > 0 ? static_cast<size_t>(length) : 0;
@@ -34,9 +33,9 @@ std::string cut(std::string text, int length) {
 
 bool InstrumentNames::entry(int16_t list, int position, int16_t* staff) {
   if (position < 0 || position > INT16_MAX) return false;
-  uint8_t record[kListEntryRecordSize] = {};
-  if (!records_.load(kListEntryTag, list, static_cast<int16_t>(position), record, sizeof record)) return false;
-  *staff = wordAt(record, 0);
+  ListEntryRecord record;
+  if (!records_.load(kListEntryTag, list, static_cast<int16_t>(position), &record)) return false;
+  *staff = record.get(ListEntryRecord::staff);
   return true;
 }
 
@@ -126,37 +125,43 @@ int InstrumentNames::groupCount(int16_t list) {
 }
 
 bool InstrumentNames::staffHidden(int16_t staff, bool* hidden) {
-  uint8_t record[kStaffSpecRecordSize] = {};
-  if (!records_.load(kStaffTag, staff, 0, record, sizeof record)) return false;
-  *hidden = (record[22] & 0x04) != 0;
+  StaffRecord record;
+  if (!records_.load(kStaffTag, staff, 0, &record)) return false;
+  *hidden = record.get(StaffRecord::hidden);
   return true;
+}
+
+InstrumentNames::Group InstrumentNames::groupOf(const GroupRecord& record) {
+  using G = GroupRecord;
+  return Group{record.get(G::firstStaff), record.get(G::lastStaff), record.get(G::fullNameBlock),
+               record.get(G::abbreviatedNameBlock)};
 }
 
 bool InstrumentNames::group(int16_t list, int number, Group* out) {
   if (number < 1 || number > INT16_MAX) return false;
-  uint8_t record[kGroupRecordSize] = {};
-  if (!records_.load(kGroupTag, list, static_cast<int16_t>(number), record, sizeof record)) return false;
-  *out = Group{wordAt(record, 0), wordAt(record, 2), wordAt(record, 4), wordAt(record, 22)};
+  GroupRecord record;
+  if (!records_.load(kGroupTag, list, static_cast<int16_t>(number), &record)) return false;
+  *out = groupOf(record);
   return true;
 }
 
 // ---- Texts ---------------------------------------------------------------------
 
 std::string InstrumentNames::textBlock(int16_t block, bool strip, uint8_t* record) {
-  uint8_t blockRecord[kTextBlockRecordSize] = {};
+  TextBlockRecord blockRecord;
   std::string text;
-  if (records_.load(kTextBlockTag, block, 0, blockRecord, sizeof blockRecord)) {
+  if (records_.load(kTextBlockTag, block, 0, &blockRecord)) {
     // A raw text longer than the buffer is cut and still terminated.
     std::vector<char> raw(kTextBufferSize, '\0');
-    if (records_.load(kRawTextTag, wordAt(blockRecord, 0), 0, raw.data(), kTextBufferSize)) {
+    if (records_.load(kRawTextTag, blockRecord.get(TextBlockRecord::rawText), 0, raw.data(), kTextBufferSize)) {
       raw[kMaxText] = '\0';
       if (strip) stripCarets(raw.data());
       text = raw.data();
     }
   } else {
-    std::memset(blockRecord, 0, sizeof blockRecord);
+    blockRecord = TextBlockRecord();
   }
-  if (record) std::memcpy(record, blockRecord, sizeof blockRecord);
+  if (record) std::memcpy(record, blockRecord.data(), TextBlockRecord::kSize);
   return text;
 }
 
@@ -186,10 +191,10 @@ std::string InstrumentNames::staffWord() {
 // ---- Names ---------------------------------------------------------------------
 
 std::string InstrumentNames::instName(int16_t staff) {
-  uint8_t record[kStaffSpecRecordSize] = {};
-  if (!records_.load(kStaffTag, staff, 0, record, sizeof record)) return {};
-  const std::string full = blockName(wordAt(record, 30));
-  return full.empty() ? blockName(wordAt(record, 32)) : full;
+  StaffRecord record;
+  if (!records_.load(kStaffTag, staff, 0, &record)) return {};
+  const std::string full = blockName(record.get(StaffRecord::fullNameBlock));
+  return full.empty() ? blockName(record.get(StaffRecord::abbreviatedNameBlock)) : full;
 }
 
 std::string InstrumentNames::groupNameOfStaff(int16_t staff, int16_t list, bool partNumbering) {
@@ -259,7 +264,7 @@ InstrumentNames::ShownName InstrumentNames::instNameInList(int16_t staff, bool u
 InstrumentNames::GroupName InstrumentNames::groupName(int16_t number, int16_t list, const uint8_t* record) {
   GroupName result;
   Group g;
-  if (record) g = Group{wordAt(record, 0), wordAt(record, 2), wordAt(record, 4), wordAt(record, 22)};
+  if (record) g = groupOf(recordFrom<GroupRecord>(record));
   else if (!group(list, number, &g)) return result;
   if (!(result.text = blockName(g.fullName)).empty()) {
     result.source = 1;

@@ -1,16 +1,12 @@
 // Instrument lists, text blocks and the names the tools show for staves,
 // groups, staff sets and systems, read from the host's records on every call
-// (nothing is cached).  Portable: the records come through NameRecords, which
-// the library binds to the host and the unit tests to a document in memory.
+// (nothing is cached).  Portable: the records come through the host's record
+// access (hostapi/record_access.h), which the library binds to the host and
+// the unit tests to the test host's record store.
 //
-// Records (words are 16-bit little-endian, signed):
-//   SOIu (list, position)  24 bytes  word 0 staff number
-//   SOIS (staff, 0)        66 bytes  byte 22 bit 0x04 hidden; word 30 full name
-//                                    text block; word 32 abbreviated name block
-//   SDNG (list, group)     32 bytes  word 0 first staff, word 2 last staff,
-//                                    word 4 full name block, word 22 abbreviated
-//   SOTX (block, 0)        48 bytes  word 0 raw text number
-//   txbl (raw text, 0)     caret text, zero-terminated
+// Records (hostapi/record_layouts.h): list entries SOIu (list, position),
+// staves SOIS (staff, 0), groups SDNG (list, group), text blocks SOTX
+// (block, 0) and raw texts txbl (raw text, 0), caret text zero-terminated.
 // Lists: 0 the score, -8 the extracted parts, -36..-29 staff sets 1..8
 // (set n is list n - 37), n > 0 the own list of system n.
 #pragma once
@@ -19,14 +15,12 @@
 #include <cstdint>
 #include <string>
 
-#include "record_tags.h"
+#include "record_access.h"
+#include "record_layouts.h"
 
 namespace corda {
 
-constexpr uint32_t kListEntryRecordSize = 24;
-constexpr uint32_t kStaffSpecRecordSize = 66;
-constexpr uint32_t kGroupRecordSize = 32;
-constexpr uint32_t kTextBlockRecordSize = 48;
+using hostapi::RecordAccess;
 
 constexpr int16_t kScoreList = 0;
 constexpr int16_t kPartsList = -8;
@@ -49,23 +43,11 @@ enum ListTextFlags : int {
   kUseGroups = 0x40,
 };
 
-// The host's records as the library reads them.
-class NameRecords {
- public:
-  virtual ~NameRecords() = default;
-  // Copies at most size bytes of the record into buffer; false when the record
-  // does not exist.  Bytes beyond what the record holds are left alone.
-  virtual bool load(uint32_t tag, int16_t cmper, int16_t inci, void* buffer, uint32_t size) = 0;
-  // Moves (cmper, inci) to the record of the tag that precedes it in the
-  // host's walk order; false when there is none.
-  virtual bool previous(uint32_t tag, int16_t* cmper, int16_t* inci) = 0;
-};
-
 class InstrumentNames {
  public:
   // userLanguage: 0..12, the language of the words "Staff", "upper staff",
   // "lower staff" and "hidden".
-  InstrumentNames(NameRecords& records, int userLanguage) : records_(records), language_(userLanguage) {}
+  InstrumentNames(RecordAccess& records, int userLanguage) : records_(records), language_(userLanguage) {}
 
   // pFTX_GetInstrumentList: kinds 1 score, 2 list n (n >= 1), 3 extracted
   // parts, 4 staff set n (1..8); -1 for an unknown kind, n out of range or a
@@ -126,6 +108,7 @@ class InstrumentNames {
   struct Group {
     int16_t first = 0, last = 0, fullName = 0, abbreviatedName = 0;
   };
+  static Group groupOf(const hostapi::GroupRecord& record);
   bool entry(int16_t list, int position, int16_t* staff);
   int positionOf(int16_t staff, int16_t list);
   bool staffHidden(int16_t staff, bool* hidden);
@@ -136,7 +119,7 @@ class InstrumentNames {
   std::string word(int number);
   std::string staffWord();
 
-  NameRecords& records_;
+  RecordAccess& records_;
   int language_;
 };
 

@@ -134,7 +134,7 @@ TEST(MeasureOfText, ReadsBackEveryMeasureText) {
 }
 
 TEST(MeasureRegionOf, FieldsAreReadWithinTheRecord) {
-  uint8_t record[kRegionRecordSize];
+  uint8_t record[hostapi::RegionRecord::kSize];
   std::memset(record, 'x', sizeof record);  // prefix and suffix without terminators
   record[6] = 5;
   record[8] = 9;
@@ -143,7 +143,7 @@ TEST(MeasureRegionOf, FieldsAreReadWithinTheRecord) {
   record[16] = 4;
   record[82] = 0x80;
   record[83] = 0;
-  const MeasureRegion r = measureRegionOf(record);
+  const MeasureRegion r = measureRegionOf(hostapi::recordFrom<hostapi::RegionRecord>(record));
   EXPECT_EQ(r.first, 0x7805);
   EXPECT_EQ(r.offset, 0x7804);
   EXPECT_EQ(r.flags, 0x80);

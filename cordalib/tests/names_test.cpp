@@ -1,6 +1,8 @@
 #include "core/names.h"
 
-#include "store_records.h"
+#include "byte_order.h"
+#include "record_tags.h"
+#include "store_record_access.h"
 
 #include <gtest/gtest.h>
 
@@ -15,36 +17,33 @@ namespace {
 using corda::InstrumentNames;
 
 // The sample-score-shaped document the tests build, in the host's record store.
-class Document : public StoreRecords {
+class Document : public testsupport::StoreRecordAccess {
  public:
   // A text block with its raw text; returns the block number.
   int16_t text(const std::string& raw) {
     if (raw.empty()) return 0;
     const int16_t number = nextText_++;
-    put(corda::kRawTextTag, number + 100, 0, std::vector<uint8_t>(raw.begin(), raw.end() + 1) /* with its zero */);
-    put(corda::kTextBlockTag, number, 0, record(48, {{0, static_cast<int16_t>(number + 100)}}));
+    put(hostapi::kRawTextTag, number + 100, 0, std::vector<uint8_t>(raw.begin(), raw.end() + 1) /* with its zero */);
+    put(hostapi::kTextBlockTag, number, 0, record(48, {{0, static_cast<int16_t>(number + 100)}}));
     return number;
   }
   void staff(int16_t staff, const std::string& full, const std::string& abbreviated = "", bool hidden = false) {
     std::vector<uint8_t> r = record(66, {{30, text(full)}, {32, text(abbreviated)}});
     if (hidden) r[22] |= 0x04;
-    put(corda::kStaffTag, staff, 0, r);
+    put(hostapi::kStaffTag, staff, 0, r);
   }
   void list(int16_t list, std::initializer_list<int16_t> staves) {
     int16_t position = 0;
-    for (int16_t s : staves) put(corda::kListEntryTag, list, position++, record(24, {{0, s}}));
+    for (int16_t s : staves) put(hostapi::kListEntryTag, list, position++, record(24, {{0, s}}));
   }
   void group(int16_t list, int16_t number, int16_t first, int16_t last, const std::string& full,
              const std::string& abbreviated = "") {
-    put(corda::kGroupTag, list, number, record(32, {{0, first}, {2, last}, {4, text(full)}, {22, text(abbreviated)}}));
+    put(hostapi::kGroupTag, list, number, record(32, {{0, first}, {2, last}, {4, text(full)}, {22, text(abbreviated)}}));
   }
  private:
   static std::vector<uint8_t> record(size_t size, std::initializer_list<std::pair<size_t, int16_t>> words) {
     std::vector<uint8_t> r(size);
-    for (const auto& [offset, value] : words) {
-      r[offset] = static_cast<uint8_t>(value);
-      r[offset + 1] = static_cast<uint8_t>(static_cast<uint16_t>(value) >> 8);
-    }
+    for (const auto& [offset, value] : words) hostapi::writeWord(r.data(), offset, value);
     return r;
   }
 
@@ -226,7 +225,7 @@ TEST_F(Names, GroupNames) {
   // The caller's record instead of the document's: an abbreviated name alone.
   uint8_t record[32] = {4, 0, 6, 0};
   const int16_t block = doc.text("Vlns.");
-  std::memcpy(record + 22, &block, 2);
+  hostapi::writeWord(record, 22, block);
   const auto name = names.groupName(99, 99, record);
   EXPECT_EQ(name.text, "Vlns.");
   EXPECT_EQ(name.source, 2);
@@ -294,8 +293,8 @@ TEST_F(Names, LongNamesAreCutToTheBuffers) {
 }
 
 TEST_F(Names, RawTextWithoutTerminatorStaysTerminated) {
-  doc.put(corda::kTextBlockTag, 77, 0, std::vector<uint8_t>(48, 0));
-  doc.put(corda::kRawTextTag, 0, 0, std::vector<uint8_t>(1200, 'x'));
+  doc.put(hostapi::kTextBlockTag, 77, 0, std::vector<uint8_t>(48, 0));
+  doc.put(hostapi::kRawTextTag, 0, 0, std::vector<uint8_t>(1200, 'x'));
   EXPECT_EQ(names.textBlock(77, true, nullptr), std::string(999, 'x'));
 }
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "pf_records.h"
-#include "store_host.h"
+#include "byte_order.h"
+#include "record_tags.h"
+#include "store_record_access.h"
 
 using hostapi::optionTag;
 using hostapi::RecordCompat;
@@ -19,16 +21,13 @@ namespace {
 constexpr uint32_t kNew = 0x0A010000;   // the suite's version word
 constexpr uint32_t kLib = 0x0B000000;   // the library's
 
-uint16_t wordAt(const Bytes& b, size_t offset) { return static_cast<uint16_t>(b[offset] | (b[offset + 1] << 8)); }
+uint16_t wordAt(const Bytes& b, size_t offset) { return hostapi::readUword(b.data(), offset); }
 
 class CompatTest : public ::testing::Test {
  protected:
   void putOption(uint32_t tag, int16_t cmper, int16_t inci, std::array<uint16_t, 6> words) {
     Bytes b(12);
-    for (int i = 0; i < 6; ++i) {
-      b[2 * i] = static_cast<uint8_t>(words[i]);
-      b[2 * i + 1] = static_cast<uint8_t>(words[i] >> 8);
-    }
+    for (int i = 0; i < 6; ++i) hostapi::writeWord(b.data(), 2 * i, words[i]);
     host.store.save(tag, RecordNumbers::of(cmper, inci), b.data(), 12);
   }
   const Bytes* option(uint32_t tag, int16_t cmper, int16_t inci) {
@@ -48,8 +47,8 @@ class CompatTest : public ::testing::Test {
     return layer.save(tag, n.bytes, data.data(), static_cast<uint32_t>(data.size()), version);
   }
 
-  StoreHost host;
-  hostapi::HostRecordCalls table = host.table();
+  testsupport::StoreRecordAccess host;
+  hostapi::HostRecordCalls table = host.hostCalls();
   RecordCompat layer{table};
 };
 
@@ -101,10 +100,8 @@ TEST_F(CompatTest, FieldMappedRecordsMoveEachFieldBothWays) {
     ASSERT_TRUE(load(row.tag, 0, &record, 200));
     for (size_t i = 0; i < row.recordOut.size(); ++i) EXPECT_EQ(wordAt(record, row.offset + 2 * i), row.recordOut[i]);
 
-    for (size_t i = 0; i < row.recordSaved.size(); ++i) {
-      record[row.offset + 2 * i] = static_cast<uint8_t>(row.recordSaved[i]);
-      record[row.offset + 2 * i + 1] = static_cast<uint8_t>(row.recordSaved[i] >> 8);
-    }
+    for (size_t i = 0; i < row.recordSaved.size(); ++i)
+      hostapi::writeWord(record.data(), row.offset + 2 * i, row.recordSaved[i]);
     ASSERT_TRUE(save(row.tag, 0, record));
     const Bytes* saved = option(row.component, row.componentCmper, row.componentInci);
     ASSERT_NE(saved, nullptr);
@@ -241,7 +238,7 @@ TEST_F(CompatTest, PatternFilledTagsAreZeroedWithinTheCallersBuffer) {
   struct Case {
     uint32_t tag;
     uint32_t pattern;
-  } cases[] = {{0x4F044958, 48}, {0x4F096649, 108}};
+  } cases[] = {{hostapi::kArticulationTag, 48}, {hostapi::kTablatureTag, 108}};
   for (const Case& c : cases) {
     // A 10-byte buffer inside a larger block: nothing past the 10 bytes changes.
     Bytes block(200, 0xAB);
@@ -263,19 +260,19 @@ TEST_F(CompatTest, PatternFilledTagsAreZeroedWithinTheCallersBuffer) {
 }
 
 TEST_F(CompatTest, ShapeWithOnlyItsOptionRecordIsPresentAndEmpty) {
-  putOption(0x6F745344, 5, 0, {7, 0, 0, 0, 0, 0});  // 'otSD' 5
+  putOption(hostapi::kShapeOptionTag, 5, 0, {7, 0, 0, 0, 0, 0});  // 'otSD' 5
   Bytes record;
-  ASSERT_TRUE(load(0x534F5344, 5, &record, 80));
+  ASSERT_TRUE(load(hostapi::kShapeTag, 5, &record, 80));
   EXPECT_EQ(record, Bytes(66, 0));
   RecordNumbers n = RecordNumbers::of(5, 0);
   uint32_t size = 0;
-  ASSERT_TRUE(layer.load(0x534F5344, n.bytes, nullptr, &size, kNew));
+  ASSERT_TRUE(layer.load(hostapi::kShapeTag, n.bytes, nullptr, &size, kNew));
   EXPECT_EQ(size, 66u);
   Bytes small(20, 0xEE);
   size = 20;
-  ASSERT_TRUE(layer.load(0x534F5344, n.bytes, small.data(), &size, kNew));
+  ASSERT_TRUE(layer.load(hostapi::kShapeTag, n.bytes, small.data(), &size, kNew));
   EXPECT_EQ(small, Bytes(20, 0)) << "never more than the caller's size";
-  EXPECT_FALSE(load(0x534F5344, 6, &record, 80)) << "neither record exists";
+  EXPECT_FALSE(load(hostapi::kShapeTag, 6, &record, 80)) << "neither record exists";
 }
 
 TEST_F(CompatTest, VersionAdjustmentAndWarnings) {
@@ -286,16 +283,16 @@ TEST_F(CompatTest, VersionAdjustmentAndWarnings) {
     const char* hostSees;  // start of the host's log line
     const char* warning;   // or null
   } cases[] = {
-      {0x534F5458, 48, kNew, "FX_SaveEData SOTX 1 0 v=0x08000000", nullptr},  // old layout: lowered
-      {0x534F5458, 48, 0x08000000, "FX_SaveEData SOTX 1 0 v=0x08000000", nullptr},
-      {0x534F5458, 26, 0x09000000, "FX_SaveEData SOTX 1 0 v=0x09000000", nullptr},
-      {0x534F5458, 26, 0x08000000, "FX_SaveEData SOTX 1 0 v=0x08000000",
+      {hostapi::kTextBlockTag, 48, kNew, "FX_SaveEData SOTX 1 0 v=0x08000000", nullptr},  // old layout: lowered
+      {hostapi::kTextBlockTag, 48, 0x08000000, "FX_SaveEData SOTX 1 0 v=0x08000000", nullptr},
+      {hostapi::kTextBlockTag, 26, 0x09000000, "FX_SaveEData SOTX 1 0 v=0x09000000", nullptr},
+      {hostapi::kTextBlockTag, 26, 0x08000000, "FX_SaveEData SOTX 1 0 v=0x08000000",
        "Warning to plug-in developer: EDTTextBlock2004 used with wrong version parameter"},
-      {0x6F74444F, 12, kLib, "FX_SaveEData otDO 1 0 v=0x08000000", nullptr},
-      {0x6F74444F, 34, 0x05000005, "FX_SaveEData otDO 1 0 v=0x05000005",
+      {hostapi::kShapeExpressionTag, 12, kLib, "FX_SaveEData otDO 1 0 v=0x08000000", nullptr},
+      {hostapi::kShapeExpressionTag, 34, 0x05000005, "FX_SaveEData otDO 1 0 v=0x05000005",
        "Warning to plug-in developer: EDTShapeExpression2004 used with wrong version parameter"},
-      {0x53444746, 12, kNew, "FX_SaveEData SDGF 1 0 v=0x08000000", nullptr},
-      {0x53444746, 20, kNew, "FX_SaveEData SDGF 1 0 v=0x0A010000", nullptr},  // other sizes pass
+      {hostapi::kGfholdTag, 12, kNew, "FX_SaveEData SDGF 1 0 v=0x08000000", nullptr},
+      {hostapi::kGfholdTag, 20, kNew, "FX_SaveEData SDGF 1 0 v=0x0A010000", nullptr},  // other sizes pass
   };
   for (const Case& c : cases) {
     host.log.clear();
@@ -311,16 +308,16 @@ TEST_F(CompatTest, VersionAdjustmentAndWarnings) {
   host.alerts.clear();
   Bytes gf(10);
   uint32_t size = 10;
-  layer.load(0x53444746, n.bytes, gf.data(), &size, 0x08000000);
+  layer.load(hostapi::kGfholdTag, n.bytes, gf.data(), &size, 0x08000000);
   EXPECT_EQ(host.alerts, std::vector<std::string>{"Warning to plug-in developer: EDTGfhold2004 used with wrong version parameter"});
   EXPECT_EQ(host.callsStartingWith("FX_LoadEData SDGF 1 0 v=0x08000000"), 1);
   RecordNumbers created = RecordNumbers::of(-1, 0);
-  EXPECT_TRUE(layer.create(0x534F5458, created.bytes, data, 48, kNew));
+  EXPECT_TRUE(layer.create(hostapi::kTextBlockTag, created.bytes, data, 48, kNew));
   EXPECT_EQ(host.callsStartingWith("FX_CreateEData SOTX -1 0 v=0x08000000"), 1);
   RecordNumbers walk = RecordNumbers::of(0, 0);
   size = 48;
   Bytes text(48);
-  EXPECT_TRUE(layer.next(0x534F5458, walk.bytes, text.data(), &size, kNew));
+  EXPECT_TRUE(layer.next(hostapi::kTextBlockTag, walk.bytes, text.data(), &size, kNew));
   EXPECT_EQ(host.callsStartingWith("FX_NextEData SOTX 0 0 v=0x08000000"), 1);
 }
 

@@ -14,7 +14,9 @@
 
 #include "core/names.h"
 #include "core/names_list_text.h"
-#include "store_records.h"
+#include "byte_order.h"
+#include "record_tags.h"
+#include "store_record_access.h"
 
 namespace {
 
@@ -23,28 +25,25 @@ void require(bool condition) {
 }
 
 // The staves and groups, in the test host's record store.
-class Document : public StoreRecords {
+class Document : public testsupport::StoreRecordAccess {
  public:
   int16_t text(const std::string& raw) {
     const int16_t number = next_++;
-    StoreRecords::put(corda::kRawTextTag, number, 0, std::vector<uint8_t>(raw.begin(), raw.end()));  // maybe unterminated
-    put(corda::kTextBlockTag, number, 0, 48, {{0, number}});
+    StoreRecordAccess::put(hostapi::kRawTextTag, number, 0, std::vector<uint8_t>(raw.begin(), raw.end()));  // maybe unterminated
+    put(hostapi::kTextBlockTag, number, 0, 48, {{0, number}});
     return number;
   }
   void put(uint32_t tag, int16_t cmper, int16_t inci, size_t size, std::vector<std::pair<size_t, int16_t>> words) {
     std::vector<uint8_t> r(size);
-    for (const auto& [offset, value] : words) {
-      r[offset] = static_cast<uint8_t>(value);
-      r[offset + 1] = static_cast<uint8_t>(static_cast<uint16_t>(value) >> 8);
-    }
-    StoreRecords::put(tag, cmper, inci, r);
+    for (const auto& [offset, value] : words) hostapi::writeWord(r.data(), offset, value);
+    StoreRecordAccess::put(tag, cmper, inci, r);
   }
   void setByte(uint32_t tag, int16_t cmper, size_t offset, uint8_t value) {
     const zhost::Bytes* found = store.find(tag, zhost::RecordNumbers::of(cmper, 0));
     std::vector<uint8_t> r = found ? *found : std::vector<uint8_t>();
     if (r.size() <= offset) r.resize(offset + 1);
     r[offset] |= value;
-    StoreRecords::put(tag, cmper, 0, r);
+    StoreRecordAccess::put(tag, cmper, 0, r);
   }
 
  private:
@@ -114,14 +113,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int count = static_cast<int>(names.size());
   for (int i = 0; i < count; ++i) {
     const auto staff = static_cast<int16_t>(i + 1);
-    doc.put(corda::kStaffTag, staff, 0, 66, {{30, doc.text(names[static_cast<size_t>(i)])}});
-    if (shape & (1 << (i % 8))) doc.setByte(corda::kStaffTag, staff, 22, 0x04);
-    doc.put(corda::kListEntryTag, 0, static_cast<int16_t>(i), 24, {{0, staff}});
-    doc.put(corda::kListEntryTag, 3, static_cast<int16_t>(count - 1 - i), 24, {{0, staff}});
+    doc.put(hostapi::kStaffTag, staff, 0, 66, {{30, doc.text(names[static_cast<size_t>(i)])}});
+    if (shape & (1 << (i % 8))) doc.setByte(hostapi::kStaffTag, staff, 22, 0x04);
+    doc.put(hostapi::kListEntryTag, 0, static_cast<int16_t>(i), 24, {{0, staff}});
+    doc.put(hostapi::kListEntryTag, 3, static_cast<int16_t>(count - 1 - i), 24, {{0, staff}});
   }
   const auto first = static_cast<int16_t>(shape % count + 1);
   const auto last = static_cast<int16_t>((shape / 16) % count + 1);
-  doc.put(corda::kGroupTag, 0, 1, 32, {{0, first}, {2, last}, {4, doc.text(tail)}});
+  doc.put(hostapi::kGroupTag, 0, 1, 32, {{0, first}, {2, last}, {4, doc.text(tail)}});
 
   corda::InstrumentNames rules(doc, shape % 13);
   for (int16_t list : {int16_t{0}, int16_t{3}}) {

@@ -1,4 +1,4 @@
-// The settings-file path from a command line (cordalib/core/ini_file_name.h).
+// The settings-file path from a command line (cordalib/core/settings_file.h).
 // Input: the executable's path, a line break, the command line (without a
 // line break the whole input is the command line).  The path never runs past
 // its 260-byte buffer; a path that fits is the option's value (never quoted,
@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/ini_file_name.h"
+#include "core/settings_file.h"
 
 namespace {
 

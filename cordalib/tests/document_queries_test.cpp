@@ -1,4 +1,4 @@
-#include "core/layout_queries.h"
+#include "core/document_queries.h"
 
 #include <gtest/gtest.h>
 
@@ -9,78 +9,29 @@
 #include "core/layout_staff_system.h"
 #include "core/measure_text.h"
 #include "core/result_codes.h"
-#include "record_store.h"
+#include "record_layouts.h"
+#include "record_tags.h"
+#include "store_record_access.h"
 
 namespace {
 
 using namespace corda;
+using namespace hostapi;
 using Bytes = std::vector<uint8_t>;
 
 Bytes words(std::initializer_list<int32_t> values) {
-  Bytes b;
+  Bytes b(2 * values.size());
+  size_t offset = 0;
   for (int32_t v : values) {
-    b.push_back(static_cast<uint8_t>(v & 0xFF));
-    b.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
+    writeWord(b.data(), offset, v);
+    offset += 2;
   }
   return b;
 }
 
 // A document in the test host's record store, with a log of the record calls
 // made on it.
-class FakeHost : public DocumentHost {
- public:
-  struct Call {
-    char op;  // 'L' load, 'S' save
-    uint32_t tag;
-    int16_t first, second;
-    uint32_t version;
-    bool withBuffer;
-  };
-
-  int year = 2005;
-  uint32_t raw = 0x0A000000;
-  bool verified = true;
-  zhost::RecordStore records;
-  std::vector<Call> calls;
-  std::vector<int16_t> layouts;  // pages given to updateLayout
-  std::function<void(FakeHost&, int16_t)> onLayout;
-
-  void put(uint32_t tag, int16_t first, int16_t second, const Bytes& data) {
-    records.save(tag, zhost::RecordNumbers::of(first, second), data.data(), static_cast<uint32_t>(data.size()));
-  }
-  const Bytes& at(uint32_t tag, int16_t first, int16_t second) {
-    return *records.find(tag, zhost::RecordNumbers::of(first, second));
-  }
-  void erase(uint32_t tag, int16_t first, int16_t second) { records.remove(tag, zhost::RecordNumbers::of(first, second)); }
-  int16_t word(uint32_t tag, int16_t first, int16_t second, size_t offset) { return wordAt(at(tag, first, second).data(), offset); }
-
-  // Numbers of the records of one tag the calls asked for, in order.
-  std::vector<int16_t> asked(uint32_t tag, char op = 'L') const {
-    std::vector<int16_t> n;
-    for (const Call& c : calls)
-      if (c.tag == tag && c.op == op) n.push_back(c.tag == kListEntryTag ? c.second : c.first);
-    return n;
-  }
-
-  bool loadRecord(uint32_t tag, int16_t first, int16_t second, void* buffer, uint32_t size, uint32_t version) override {
-    calls.push_back({'L', tag, first, second, version, buffer != nullptr});
-    uint32_t capacity = size;
-    return records.load(tag, zhost::RecordNumbers::of(first, second), buffer, &capacity);
-  }
-  bool saveRecord(uint32_t tag, int16_t first, int16_t second, const void* buffer, uint32_t size,
-                  uint32_t version) override {
-    calls.push_back({'S', tag, first, second, version, true});
-    return records.save(tag, zhost::RecordNumbers::of(first, second), buffer, size);
-  }
-  bool updateLayout(int16_t page) override {
-    layouts.push_back(page);
-    if (onLayout) onLayout(*this, page);
-    return true;
-  }
-  int hostYear() const override { return year; }
-  uint32_t rawHostVersion() const override { return raw; }
-  bool hostVerified() const override { return verified; }
-};
+using Document = testsupport::StoreRecordAccess;
 
 struct SystemValues {
   int16_t s0 = -96, s2 = 36, s4 = -24, s6 = -192, first = 1, flags = 0, end = 5, w16 = 0, percent = 100,
@@ -88,32 +39,31 @@ struct SystemValues {
 };
 
 // A system in both layouts, as a host from 2001 on serves it.
-void putSystem(FakeHost& host, int16_t number, const SystemValues& v) {
+void putSystem(Document& host, int16_t number, const SystemValues& v) {
   host.put(kNewSystemTag, number, 0,
            words({v.s0, v.s2, v.s4, v.s6, v.first, v.flags, v.end, 0, v.w16, v.percent, v.s20, v.height}));
   host.put(kOldSystemTag, number, 0,
            words({v.s20, v.s2, v.s4, v.s6, v.first, v.end, v.w16, v.w16 < 0 ? -1 : 0, v.percent, v.flags}));
 }
 
-void putPage(FakeHost& host, int16_t number, int16_t firstSystem, int16_t flags = 0, int16_t percent = 100) {
+void putPage(Document& host, int16_t number, int16_t firstSystem, int16_t flags = 0, int16_t percent = 100) {
   host.put(kPageTag, number, 0, words({3168, 0, 2448, 0, firstSystem, flags, number == 1 ? -288 : -144, 144, 144, -144, percent}));
 }
 
-void putListEntry(FakeHost& host, int16_t list, int16_t position, int16_t staff, int32_t place) {
+void putListEntry(Document& host, int16_t list, int16_t position, int16_t staff, int32_t place) {
   host.put(kListEntryTag, list, position,
            words({staff, position == 0 ? place : 0, 0, 0, place & 0xFFFF, place >> 16, 0, 0, 0, 0, 0, 0}));
 }
 
-void putStaff(FakeHost& host, int16_t staff, bool hidden) {
-  Bytes record(kStaffSize, 0);
+void putStaff(Document& host, int16_t staff, bool hidden) {
+  Bytes record(StaffRecord::kSize, 0);
   record[22] = hidden ? 0x04 : 0;
   host.put(kStaffTag, staff, 0, record);
 }
 
 // Like the Sample Score: 32 measures, 8 systems of four measures on pages
 // starting at systems 1, 4 and 7, nine staves with the first hidden.
-FakeHost sampleScore() {
-  FakeHost host;
+void sampleScore(Document& host) {
   for (int16_t m = 1; m <= 32; ++m) host.put(kMeasureTag, m, 0, words({0, 0, 4, 1024, 0, 0, 0, 0, m == 5 ? 0x0800 : 0, 0, 0, 0}));
   for (int16_t s = 1; s <= 8; ++s) {
     SystemValues v;
@@ -132,12 +82,11 @@ FakeHost sampleScore() {
     putStaff(host, static_cast<int16_t>(i + 1), i == 0);
   }
   host.put(kPartListTag, -2, 0, words({0, 0, 0, 0, 0, 0}));
-  return host;
 }
 
-Bytes layoutInfo(FakeHost& host, ItemCounts& counts, int16_t system, bool withPage, int16_t* code) {
+Bytes layoutInfo(Document& host, ItemCounts& counts, int16_t system, bool withPage, int16_t* code) {
   Bytes info(kLayoutInfoSize, 0xEE);
-  putWord(info.data(), 0, kLayoutInfoSize);
+  writeWord(info.data(), 0, kLayoutInfoSize);
   *code = getLayoutInfo(host, counts, system, info.data(), withPage);
   return info;
 }
@@ -145,7 +94,7 @@ Bytes layoutInfo(FakeHost& host, ItemCounts& counts, int16_t system, bool withPa
 // ---- Counting ----------------------------------------------------------------
 
 TEST(CountItems, ProbesInStepsThenOneByOneAndKeepsTheCount) {
-  FakeHost host;
+  Document host;
   for (int16_t m = 1; m <= 23; ++m) host.put(kMeasureTag, m, 0, Bytes(24));
   ItemCounts counts;
   EXPECT_EQ(counts.count(host, kCountMeasures), 23);
@@ -158,7 +107,7 @@ TEST(CountItems, ProbesInStepsThenOneByOneAndKeepsTheCount) {
 
   host.put(kMeasureTag, 24, 0, Bytes(24));  // the document changed
   EXPECT_EQ(counts.count(host, kCountMeasures), 24);
-  host.records.clear();
+  host.store.clear();
   EXPECT_EQ(counts.count(host, kCountMeasures), 0);
 }
 
@@ -177,7 +126,7 @@ TEST(CountItems, Kinds) {
       {kCountStaves, kListEntryTag, 9, {0, 3, 6, 9, 7, 8}},  // list positions, from 0, never cached
   };
   for (const Case& c : cases) {
-    FakeHost host;
+    Document host;
     for (int16_t n = 1; n <= c.records; ++n) {
       if (c.kind == kCountStaves) host.put(c.tag, 0, static_cast<int16_t>(n - 1), Bytes(24));
       else host.put(c.tag, n, 0, Bytes(48));
@@ -187,14 +136,14 @@ TEST(CountItems, Kinds) {
     EXPECT_EQ(host.asked(c.tag), c.probes) << c.kind;
     for (const auto& call : host.calls) EXPECT_EQ(call.withBuffer, c.kind == kCountTextExpressions) << c.kind;
   }
-  FakeHost host;
+  Document host;
   ItemCounts counts;
   for (int16_t kind : {0, 8, -1}) EXPECT_EQ(counts.count(host, kind), -1);
   EXPECT_TRUE(host.calls.empty());
 }
 
 TEST(CountItems, StopsAtTheHighestRecordNumber) {
-  FakeHost host;
+  Document host;
   for (int32_t p = 32700; p <= 32767; ++p) host.put(kPageTag, static_cast<int16_t>(p), 0, Bytes(22));
   ItemCounts counts;
   EXPECT_EQ(counts.count(host, kCountPages), 0);  // no page 1
@@ -208,12 +157,13 @@ TEST(CountItems, StopsAtTheHighestRecordNumber) {
 // ---- Systems on pages --------------------------------------------------------
 
 TEST(SystemRangeOnPage, Pages) {
-  FakeHost host = sampleScore();
+  Document host;
+  sampleScore(host);
   putPage(host, 3, -1);  // page 3 holds no system
   putPage(host, 4, 7);
   putPage(host, 5, 0);   // not laid out yet: the host gives it system 9
   putSystem(host, 9, {});
-  host.onLayout = [](FakeHost& h, int16_t page) {
+  host.onLayout = [](Document& h, int16_t page) {
     if (page == 5) putPage(h, 5, 9);
   };
   ItemCounts counts;
@@ -236,7 +186,8 @@ TEST(SystemRangeOnPage, Pages) {
 }
 
 TEST(SystemRangeOnPage, LayoutTheHostCannotCompute) {
-  FakeHost host = sampleScore();
+  Document host;
+  sampleScore(host);
   putPage(host, 2, 0);
   ItemCounts counts;
   int16_t first = 0, last = 0;
@@ -248,7 +199,8 @@ TEST(SystemRangeOnPage, LayoutTheHostCannotCompute) {
 // ---- Layout information ----------------------------------------------------
 
 TEST(GetLayoutInfo, SystemOnItsPage) {
-  FakeHost host = sampleScore();
+  Document host;
+  sampleScore(host);
   ItemCounts counts;
   int16_t code = -9;
   const Bytes info = layoutInfo(host, counts, 1, true, &code);
@@ -266,11 +218,12 @@ TEST(GetLayoutInfo, SystemOnItsPage) {
       {66, 2, 0},     {68, 4, -288},  {72, 4, 144},   {76, 4, -144},  {80, 4, 144},   {84, 4, 2160},
       {88, 4, 2736},  {92, 2, 1},     {94, 2, 3},     {96, 2, 3},     {98, 4, 1992},
   };
-  for (const Field& f : fields) EXPECT_EQ(f.width == 2 ? wordAt(r, f.offset) : dwordAt(r, f.offset), f.value) << f.offset;
+  for (const Field& f : fields) EXPECT_EQ(f.width == 2 ? readWord(r, f.offset) : readDword(r, f.offset), f.value) << f.offset;
 }
 
 TEST(GetLayoutInfo, ScaledPageAndMeasureFlag) {
-  FakeHost host = sampleScore();
+  Document host;
+  sampleScore(host);
   SystemValues v;
   v.first = 5;
   v.end = 9;
@@ -281,12 +234,12 @@ TEST(GetLayoutInfo, ScaledPageAndMeasureFlag) {
   int16_t code = -9;
   const Bytes info = layoutInfo(host, counts, 8, true, &code);
   ASSERT_EQ(code, kOk);
-  EXPECT_EQ(wordAt(info.data(), 38), 1);  // measure 5, byte 17 bit 0x08
-  EXPECT_EQ(wordAt(info.data(), 54), 3);
-  EXPECT_EQ(wordAt(info.data(), 66), 1);
+  EXPECT_EQ(readWord(info.data(), 38), 1);  // measure 5, byte 17 bit 0x08
+  EXPECT_EQ(readWord(info.data(), 54), 3);
+  EXPECT_EQ(readWord(info.data(), 66), 1);
   // 2448 - 144 - 144 - (36 + 24) * 90 / 100, not scaled by the system (flag 0x0001)
-  EXPECT_EQ(dwordAt(info.data(), 98), 2106);
-  EXPECT_EQ(wordAt(info.data(), 94), 2);
+  EXPECT_EQ(readDword(info.data(), 98), 2106);
+  EXPECT_EQ(readWord(info.data(), 94), 2);
 }
 
 TEST(GetLayoutInfo, SystemHeightByHostYear) {
@@ -305,7 +258,8 @@ TEST(GetLayoutInfo, SystemHeightByHostYear) {
       {2001, 0, 1536, 85, 2352, 192},
   };
   for (const Case& c : cases) {
-    FakeHost host = sampleScore();
+    Document host;
+  sampleScore(host);
     host.year = c.year;
     SystemValues v;
     v.flags = c.flags;
@@ -316,17 +270,18 @@ TEST(GetLayoutInfo, SystemHeightByHostYear) {
     int16_t code = -9;
     const Bytes info = layoutInfo(host, counts, 2, false, &code);
     ASSERT_EQ(code, kOk) << c.year;
-    EXPECT_EQ(dwordAt(info.data(), 14), c.systemHeight) << c.year << " " << c.flags << " " << c.height;
-    EXPECT_EQ(dwordAt(info.data(), 18), c.top) << c.year << " " << c.flags << " " << c.height;
-    EXPECT_EQ(dwordAt(info.data(), 98), 0);  // no page asked for
+    EXPECT_EQ(readDword(info.data(), 14), c.systemHeight) << c.year << " " << c.flags << " " << c.height;
+    EXPECT_EQ(readDword(info.data(), 18), c.top) << c.year << " " << c.flags << " " << c.height;
+    EXPECT_EQ(readDword(info.data(), 98), 0);  // no page asked for
   }
 }
 
 TEST(GetLayoutInfo, Refusals) {
-  FakeHost host = sampleScore();
+  Document host;
+  sampleScore(host);
   ItemCounts counts;
   Bytes info(kLayoutInfoSize, 0);
-  putWord(info.data(), 0, 100);
+  writeWord(info.data(), 0, 100);
   EXPECT_EQ(getLayoutInfo(host, counts, 1, info.data(), false), kBadSize);
   EXPECT_EQ(getLayoutInfo(host, counts, 1, nullptr, false), kNullPointer);
   int16_t code = 0;
@@ -342,7 +297,8 @@ TEST(GetLayoutInfo, Refusals) {
   layoutInfo(host, counts, 1, false, &code);
   EXPECT_EQ(code, -1);  // a staff record is missing
 
-  FakeHost pageless = sampleScore();
+  Document pageless;
+  sampleScore(pageless);
   pageless.erase(kPageTag, 3, 0);
   layoutInfo(pageless, counts, 6, true, &code);
   EXPECT_EQ(code, kOk);  // page 2 holds systems 4 to the last
@@ -357,22 +313,24 @@ TEST(GetLayoutInfo, Refusals) {
 }
 
 TEST(GetLayoutInfo, ListWithoutVisibleStaves) {
-  FakeHost host = sampleScore();
+  Document host;
+  sampleScore(host);
   putSystem(host, 3, SystemValues{-120, 36, -24, -192, 9, kSystemOwnList, 13, 0, 100, -288, 96});
   putListEntry(host, 3, 0, 1, -120);  // the hidden flute alone
   ItemCounts counts;
   int16_t code = -9;
   const Bytes info = layoutInfo(host, counts, 3, true, &code);
   ASSERT_EQ(code, kOk);
-  EXPECT_EQ(wordAt(info.data(), 40), 3);
-  EXPECT_EQ(wordAt(info.data(), 42), 0);
-  for (size_t offset : {14, 26, 98}) EXPECT_EQ(dwordAt(info.data(), offset), 0) << offset;
-  for (size_t offset : {44, 46}) EXPECT_EQ(wordAt(info.data(), offset), 0) << offset;
-  EXPECT_EQ(wordAt(info.data(), 36), 1);
+  EXPECT_EQ(readWord(info.data(), 40), 3);
+  EXPECT_EQ(readWord(info.data(), 42), 0);
+  for (size_t offset : {14, 26, 98}) EXPECT_EQ(readDword(info.data(), offset), 0) << offset;
+  for (size_t offset : {44, 46}) EXPECT_EQ(readWord(info.data(), offset), 0) << offset;
+  EXPECT_EQ(readWord(info.data(), 36), 1);
 }
 
 TEST(GetLayoutInfo, PartsListWhenInUse) {
-  FakeHost host = sampleScore();
+  Document host;
+  sampleScore(host);
   host.put(kPartListTag, -2, 0, words({0, 0, 0, 0, -8, 0}));
   putListEntry(host, -8, 0, 2, -72);
   putListEntry(host, -8, 1, 3, -360);
@@ -380,12 +338,12 @@ TEST(GetLayoutInfo, PartsListWhenInUse) {
   int16_t code = -9;
   const Bytes info = layoutInfo(host, counts, 4, false, &code);
   ASSERT_EQ(code, kOk);
-  EXPECT_EQ(wordAt(info.data(), 40), -8);
-  EXPECT_EQ(wordAt(info.data(), 42), 2);
-  EXPECT_EQ(dwordAt(info.data(), 26), 288);
-  EXPECT_EQ(dwordAt(info.data(), 56), 0);  // no page asked for: zero
-  EXPECT_EQ(wordAt(info.data(), 92), 0);
-  EXPECT_EQ(wordAt(info.data(), 0), kLayoutInfoSize);  // the size word stays
+  EXPECT_EQ(readWord(info.data(), 40), -8);
+  EXPECT_EQ(readWord(info.data(), 42), 2);
+  EXPECT_EQ(readDword(info.data(), 26), 288);
+  EXPECT_EQ(readDword(info.data(), 56), 0);  // no page asked for: zero
+  EXPECT_EQ(readWord(info.data(), 92), 0);
+  EXPECT_EQ(readWord(info.data(), 0), kLayoutInfoSize);  // the size word stays
 }
 
 // ---- Changing layout values --------------------------------------------------
@@ -413,17 +371,19 @@ TEST(ChangeLayoutInfo, SelectorsAndModes) {
       {11, 3, 0, kNewSystemTag, 2, 4, -24, 3},
   };
   for (const Case& c : cases) {
-    FakeHost host = sampleScore();
+    Document host;
+  sampleScore(host);
     const bool dword = c.selector == 7 || c.selector == 8;
     auto field = [&] {
       const Bytes& record = host.at(c.tag, c.item, 0);
-      return dword ? dwordAt(record.data(), c.offset) : wordAt(record.data(), c.offset);
+      return dword ? readDword(record.data(), c.offset) : readWord(record.data(), c.offset);
     };
     ASSERT_EQ(field(), c.before) << int(c.selector);
     EXPECT_EQ(changeLayoutInfo(host, c.selector, c.value, c.item, c.mode), kOk) << int(c.selector);
     EXPECT_EQ(field(), c.after) << int(c.selector);
   }
-  FakeHost host = sampleScore();
+  Document host;
+  sampleScore(host);
   for (uint8_t selector : {0, 12, 255}) EXPECT_EQ(changeLayoutInfo(host, selector, 1, 1, 0), kUnsupported);
   EXPECT_EQ(changeLayoutInfo(host, 2, 1, 9, 0), kRecordError);  // no page 9
   EXPECT_EQ(changeLayoutInfo(host, 1, 1, 9, 0), kRecordError);  // no system 9
@@ -431,17 +391,19 @@ TEST(ChangeLayoutInfo, SelectorsAndModes) {
 }
 
 TEST(ChangeLayoutInfo, OldSystemLayoutOnHostsOf2000) {
-  FakeHost host = sampleScore();
+  Document host;
+  sampleScore(host);
   host.year = 2000;
   EXPECT_EQ(changeLayoutInfo(host, 9, 10, 2, 1), kOk);
-  EXPECT_EQ(host.word(kOldSystemTag, 2, 0, 0), -298);  // old word 0 is S20
+  EXPECT_EQ(readWord(host.at(kOldSystemTag, 2, 0).data(), 0), -298);  // old word 0 is S20
   EXPECT_TRUE(host.asked(kNewSystemTag, 'S').empty());
 }
 
 // ---- The staff-system record in both layouts ---------------------------------
 
 TEST(StaffSystem, OldLayoutIsTheSameReadDirectlyOrConverted) {
-  FakeHost host = sampleScore();
+  Document host;
+  sampleScore(host);
   SystemValues v;
   v.w16 = -5;
   v.flags = 0x4003;
@@ -458,8 +420,9 @@ TEST(StaffSystem, OldLayoutIsTheSameReadDirectlyOrConverted) {
 }
 
 TEST(StaffSystem, NewLayoutReadWithTheRawHostVersion) {
-  FakeHost host = sampleScore();
-  host.raw = 0x09000000;
+  Document host;
+  sampleScore(host);
+  host.version = 0x09000000;
   uint8_t record[24] = {};
   ASSERT_EQ(loadStaffSystem(host, 1, record, 24, kNewSystemLayout), 1);
   EXPECT_EQ(host.calls.back().version, 0x09000000u);
@@ -474,33 +437,35 @@ TEST(StaffSystem, NewLayoutReadWithTheRawHostVersion) {
 }
 
 TEST(StaffSystem, NewLayoutOnHostsOf2000) {
-  FakeHost host = sampleScore();
+  Document host;
+  sampleScore(host);
   host.year = 2000;
   putListEntry(host, 0, 0, 1, -100);  // S0 lives in the list's first entry
   uint8_t record[24] = {};
   ASSERT_EQ(loadStaffSystem(host, 2, record, 24, kNewSystemLayout), 1);
-  EXPECT_EQ(wordAt(record, 0), -100);
-  EXPECT_EQ(wordAt(record, 8), 5);
-  EXPECT_EQ(wordAt(record, 12), 9);
-  EXPECT_EQ(wordAt(record, 20), -288);
-  EXPECT_EQ(wordAt(record, 22), 96);
+  EXPECT_EQ(readWord(record, 0), -100);
+  EXPECT_EQ(readWord(record, 8), 5);
+  EXPECT_EQ(readWord(record, 12), 9);
+  EXPECT_EQ(readWord(record, 20), -288);
+  EXPECT_EQ(readWord(record, 22), 96);
   EXPECT_TRUE(host.asked(kNewSystemTag).empty());
 
   // Saving the new layout: only a system with its own list can keep S0.
   EXPECT_EQ(saveStaffSystem(host, 2, record, 24, kNewSystemLayout), 0);
   putListEntry(host, 2, 0, 4, -96);
-  putWord(record, 10, kSystemOwnList);
-  putWord(record, 0, -130);
-  putWord(record, 6, -200);
+  writeWord(record, 10, kSystemOwnList);
+  writeWord(record, 0, -130);
+  writeWord(record, 6, -200);
   ASSERT_EQ(saveStaffSystem(host, 2, record, 24, kNewSystemLayout), 1);
-  EXPECT_EQ(dwordAt(host.at(kListEntryTag, 2, 0).data(), 8), -130);
-  EXPECT_EQ(host.word(kOldSystemTag, 2, 0, 6), -200);
-  EXPECT_EQ(host.word(kOldSystemTag, 2, 0, 18), kSystemOwnList);
+  EXPECT_EQ(readDword(host.at(kListEntryTag, 2, 0).data(), 8), -130);
+  EXPECT_EQ(readWord(host.at(kOldSystemTag, 2, 0).data(), 6), -200);
+  EXPECT_EQ(readWord(host.at(kOldSystemTag, 2, 0).data(), 18), kSystemOwnList);
   EXPECT_TRUE(host.asked(kNewSystemTag, 'S').empty());
 }
 
 TEST(StaffSystem, OldLayoutSavedOnAnUnverifiedHost) {
-  FakeHost host = sampleScore();
+  Document host;
+  sampleScore(host);
   host.verified = false;
   SystemValues v;
   v.height = 1536;
@@ -508,19 +473,19 @@ TEST(StaffSystem, OldLayoutSavedOnAnUnverifiedHost) {
   putListEntry(host, 0, 0, 1, -100);
   uint8_t old[20] = {};
   ASSERT_EQ(loadStaffSystem(host, 2, old, 20, kOldSystemVersion), 1);
-  putWord(old, 6, -210);
+  writeWord(old, 6, -210);
   Bytes entry = host.at(kListEntryTag, 0, 0);
-  putWord(entry.data(), 2, 7);
+  writeWord(entry.data(), 2, 7);
   host.put(kListEntryTag, 0, 0, entry);
   host.calls.clear();
   ASSERT_EQ(saveStaffSystem(host, 2, old, 20, kOldSystemVersion), 1);
   const Bytes& saved = host.at(kNewSystemTag, 2, 0);
-  EXPECT_EQ(wordAt(saved.data(), 6), -210);
-  EXPECT_EQ(wordAt(saved.data(), 0), -100);   // from the list entry
-  EXPECT_EQ(wordAt(saved.data(), 22), 1536);  // the staff height the old layout cannot hold is kept
+  EXPECT_EQ(readWord(saved.data(), 6), -210);
+  EXPECT_EQ(readWord(saved.data(), 0), -100);   // from the list entry
+  EXPECT_EQ(readWord(saved.data(), 22), 1536);  // the staff height the old layout cannot hold is kept
   EXPECT_EQ(host.asked(kNewSystemTag, 'S'), (std::vector<int16_t>{2}));
   EXPECT_EQ(host.calls.back().tag, kListEntryTag);
-  EXPECT_EQ(wordAt(host.at(kListEntryTag, 0, 0).data(), 2), -100);
+  EXPECT_EQ(readWord(host.at(kListEntryTag, 0, 0).data(), 2), -100);
 
   host.verified = true;
   host.calls.clear();
@@ -533,16 +498,17 @@ TEST(StaffSystem, OldLayoutSavedOnAnUnverifiedHost) {
 // ---- Measure texts over the document's regions -------------------------------
 
 TEST(MeasureTextOfDocument, RegionsAndMeasureCount) {
-  FakeHost host = sampleScore();
-  Bytes region(kRegionRecordSize, 0);
-  putWord(region.data(), 6, 1);
-  putWord(region.data(), 8, 11);
-  putWord(region.data(), 12, '0');
-  putWord(region.data(), 14, 10);
-  putWord(region.data(), 82, kNoZeroAdjustment);
+  Document host;
+  sampleScore(host);
+  Bytes region(RegionRecord::kSize, 0);
+  writeWord(region.data(), 6, 1);
+  writeWord(region.data(), 8, 11);
+  writeWord(region.data(), 12, '0');
+  writeWord(region.data(), 14, 10);
+  writeWord(region.data(), 82, kNoZeroAdjustment);
   host.put(kRegionTag, 1, 0, region);
-  putWord(region.data(), 6, 11);
-  putWord(region.data(), 8, 21);
+  writeWord(region.data(), 6, 11);
+  writeWord(region.data(), 8, 21);
   host.put(kRegionTag, 2, 0, region);
   ItemCounts counts;
   char text[kMeasureTextMax + 1] = {};
@@ -561,7 +527,7 @@ TEST(MeasureTextOfDocument, RegionsAndMeasureCount) {
 }
 
 TEST(StaffEnduction, RecordOrDefault) {
-  FakeHost host;
+  Document host;
   host.put(kEnductionTag, 3, 1, words({75, 0, 0, 0, 0}));
   EXPECT_EQ(staffEnduction(host, 3, 1), 75);
   EXPECT_EQ(staffEnduction(host, 3, 2), 100);

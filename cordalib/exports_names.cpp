@@ -1,6 +1,6 @@
 // Instrument lists and the names the tools show for staves, groups, staff
 // sets and systems.  Everything is read again from the current document on
-// each call.  Texts come back in the library's buffers (names_host.h): the
+// each call.  Texts come back in the library's buffers (names_win32.h): the
 // next call that returns a text of the same kind overwrites them.
 #include <windows.h>
 
@@ -9,7 +9,7 @@
 #include <type_traits>
 
 #include "library_state.h"
-#include "names_host.h"
+#include "names_win32.h"
 
 namespace corda {
 namespace {
@@ -31,7 +31,7 @@ const char* emptyText() { return deliverText(ResultBuffer::Text, {}); }
 const char* listText(int16_t list, int number, int flags, int width, int16_t* code) {
   int16_t local = 0;
   int16_t& out = code ? *code : local;
-  const InstrumentNames::ListText text = hostInstrumentNames().listText(list, number, flags, width);
+  const InstrumentNames::ListText text = instrumentNames().listText(list, number, flags, width);
   out = text.code;
   return deliverText(ResultBuffer::ListName, text.text);
 }
@@ -47,23 +47,23 @@ const char* listFailure(int16_t* code, int16_t failure) {
 using namespace corda;
 
 CORDA_EXPORT int16_t WINAPI pFTX_GetInstrumentList(int16_t kind, int16_t n) {
-  return guarded([&] { return hostInstrumentNames().instrumentList(kind, n); }, kNoList);
+  return guarded([&] { return instrumentNames().instrumentList(kind, n); }, kNoList);
 }
 
 CORDA_EXPORT int16_t WINAPI pFTX_CountInstruments(int16_t list, int16_t includeHidden) {
-  return guarded([&] { return hostInstrumentNames().countInstruments(list, includeHidden != 0); }, int16_t{-1});
+  return guarded([&] { return instrumentNames().countInstruments(list, includeHidden != 0); }, int16_t{-1});
 }
 
 CORDA_EXPORT int16_t WINAPI pFTX_NextInstrument(int16_t staff, int16_t list) {
-  return guarded([&] { return hostInstrumentNames().nextInstrument(staff, list); }, int16_t{-1});
+  return guarded([&] { return instrumentNames().nextInstrument(staff, list); }, int16_t{-1});
 }
 
 CORDA_EXPORT int16_t WINAPI pFTX_PrevInstrument(int16_t staff, int16_t list) {
-  return guarded([&] { return hostInstrumentNames().previousInstrument(staff, list); }, int16_t{-1});
+  return guarded([&] { return instrumentNames().previousInstrument(staff, list); }, int16_t{-1});
 }
 
 CORDA_EXPORT int16_t WINAPI pFTX_IsWithinInstRange(int16_t staff, int16_t first, int16_t last, int16_t list) {
-  return guarded([&] { return static_cast<int16_t>(hostInstrumentNames().isWithinRange(staff, first, last, list)); },
+  return guarded([&] { return static_cast<int16_t>(instrumentNames().isWithinRange(staff, first, last, list)); },
                  int16_t{0});
 }
 
@@ -72,14 +72,14 @@ CORDA_EXPORT int16_t WINAPI pFTX_GetIUListForSystem(int16_t system) {
 }
 
 CORDA_EXPORT const char* WINAPI pFTX_GetInstName(int16_t staff) {
-  return guarded([&] { return deliverText(ResultBuffer::Text, hostInstrumentNames().instName(staff)); }, &emptyText);
+  return guarded([&] { return deliverText(ResultBuffer::Text, instrumentNames().instName(staff)); }, &emptyText);
 }
 
 CORDA_EXPORT const char* WINAPI pFTX_GetInstNameInIUList(int16_t staff, int16_t useGroups, int16_t list,
                                                          int16_t markHidden) {
   return guarded(
       [&] {
-        const auto name = hostInstrumentNames().instNameInList(staff, useGroups != 0, list, markHidden != 0);
+        const auto name = instrumentNames().instNameInList(staff, useGroups != 0, list, markHidden != 0);
         return deliverText(name.composed ? ResultBuffer::StaffName : ResultBuffer::Text, name.text);
       },
       &emptyText);
@@ -91,7 +91,7 @@ CORDA_EXPORT const char* WINAPI pFTX_GetGroupName(int16_t group, int16_t list, c
   out = 0;
   return guarded(
       [&] {
-        const auto name = hostInstrumentNames().groupName(group, list, static_cast<const uint8_t*>(record));
+        const auto name = instrumentNames().groupName(group, list, static_cast<const uint8_t*>(record));
         out = name.source;
         return deliverText(ResultBuffer::Text, name.text);
       },

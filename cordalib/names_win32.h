@@ -1,6 +1,5 @@
-// The instrument-list and text exports' side of the host: their record reads
-// through the host's FX_ functions, and the library-owned buffers their texts
-// are returned in.  Win32.
+// The Win32 side of the names: the name rules over the current document's
+// records, and the library-owned buffers their texts are returned in.  Win32.
 #pragma once
 
 #include <cstddef>
@@ -11,16 +10,9 @@
 
 namespace corda {
 
-// Record reads through the compatibility layer (version 0x0B000000);
-// FX_PreviousEData goes to the host directly.
-class HostNameRecords : public NameRecords {
- public:
-  bool load(uint32_t tag, int16_t cmper, int16_t inci, void* buffer, uint32_t size) override;
-  bool previous(uint32_t tag, int16_t* cmper, int16_t* inci) override;
-};
-
-// The name rules over the current document, in the user's language.
-InstrumentNames hostInstrumentNames();
+// The name rules over the current document (documentRecords()), in the
+// user's language.
+InstrumentNames instrumentNames();
 
 // Result buffers.  Each call of an export that returns a text overwrites its
 // buffer; callers copy what they keep.

@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-#include "core/layout_host.h"
-#include "core/layout_queries.h"
+#include "core/document_queries.h"
 
 namespace corda {
 
@@ -14,8 +13,9 @@ namespace corda {
 // (exports_library.cpp).
 uint8_t hostVerified();
 
-// Bound to the host's FX_ functions.
-DocumentHost& documentHost();
+// The host's records through its FX_ functions, with what the library knows
+// of the host.
+RecordAccess& documentRecords();
 // The counts pFTX_CountItems keeps between calls.
 ItemCounts& itemCounts();
 

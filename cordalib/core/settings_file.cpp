@@ -1,4 +1,4 @@
-#include "core/ini_file_name.h"
+#include "core/settings_file.h"
 
 #include <cstring>
 

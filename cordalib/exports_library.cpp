@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "cordalib_exports.h"
+#include "core/export_guard.h"
 #include "core/handshake.h"
+#include "document_queries.h"
 #include "fx_host.h"
 #include "host_events.h"
 #include "library_state.h"
@@ -66,7 +69,10 @@ CORDA_EXPORT HWND WINAPI pFTX_FinaleWindow() { return state().hostWindow; }
 
 CORDA_EXPORT int16_t WINAPI pCORDA_HandShake(int32_t major, int32_t minor) {
   if (!handshakeAcceptable(major, minor)) {
-    MessageBoxA(state().hostWindow, mismatchMessage(major, minor).c_str(), "Corda Version Mismatch", MB_OK | MB_ICONERROR);
+    guarded([] {}, [&] {
+      MessageBoxA(state().hostWindow, mismatchMessage(major, minor).c_str(), "Corda Version Mismatch",
+                  MB_OK | MB_ICONERROR);
+    });
     return 0;
   }
   if (!g_hostVerified) verifyHost();
@@ -102,7 +108,7 @@ CORDA_EXPORT int16_t WINAPI pFTX_ReturnFocusToFinale() { return currentPreferenc
 CORDA_EXPORT int16_t WINAPI pFTX_NonFocusCollapse() { return currentPreferences().NonFocusCollapse; }
 
 CORDA_EXPORT int16_t WINAPI pCORDA_SetNotifyHook(EventCallback callback, int16_t add) {
-  return changeNotifyHook(callback, add != 0);
+  return guarded(int16_t{0}, [&] { return changeNotifyHook(callback, add != 0); });
 }
 
 CORDA_EXPORT int16_t WINAPI pCORDA_DialogBox() { return runPanel(); }

@@ -3,12 +3,15 @@
 // first use, once per process; a function the host lacks makes its wrapper
 // return 0 (FX_GetMaxLayers: 4).  Record calls pass through the record
 // compatibility layer.  Every call passes the caller's version word last.
-// Prototypes: docs/host-abi.md.
+// The host's own prototypes: abi/fx_functions.h (declared only; a plug-in that
+// called one directly would not link, as it links no host library).
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
+
+#include "fx_functions.h"
 
 namespace hostapi {
 

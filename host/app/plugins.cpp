@@ -10,9 +10,8 @@ namespace zhost {
 
 namespace {
 
-// What the host hands to FinaleExtensionEnumerate: the record (caption,
-// description, plain name, words at 192 and 194, a 32-bit value at 202) in a
-// zeroed buffer of 256 bytes, larger than the record.
+// What the host hands to FinaleExtensionEnumerate: the enumeration record at
+// the start of 256 zeroed bytes, more than the record needs.
 struct EnumerationBuffer {
   hostapi::EnumerationRecord record;
   uint8_t spare[256 - sizeof(hostapi::EnumerationRecord)];

@@ -167,11 +167,11 @@ int16_t FX_SetDlgString(HWND dialog, int16_t item, const char* text) {
   BOUND(FX_SetDlgString);
   return fn ? fn(dialog, item, text, kCallerVersionWord) : 0;
 }
-int32_t FX_GetDlgItemVal(HWND dialog, int16_t item, int16_t kind) {
+int32_t FX_GetDlgItemVal(HWND dialog, int16_t item, DialogItemKind kind) {
   BOUND(FX_GetDlgItemVal);
   return fn ? fn(dialog, item, kind, kCallerVersionWord) : 0;
 }
-int16_t FX_SetDlgItemVal(HWND dialog, int16_t item, int16_t kind, int32_t value) {
+int16_t FX_SetDlgItemVal(HWND dialog, int16_t item, DialogItemKind kind, int32_t value) {
   BOUND(FX_SetDlgItemVal);
   return fn ? fn(dialog, item, kind, value, kCallerVersionWord) : 0;
 }

@@ -4,14 +4,14 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
+#include "cordalib_exports.h"
 #include "font_annotations_win32.h"
 #include "fx_host.h"
 #include "host_events.h"
 #include "library_state.h"
 #include "panels.h"
-#include "window_helpers.h"
+#include "plugin_entry.h"
 
 const uint32_t hostapi::kCallerVersionWord = 0x0B000000;
 
@@ -20,10 +20,6 @@ namespace {
 HANDLE g_singleCopyMutex = nullptr;
 constexpr const char* kSettingsKey = "Software\\Corda";
 constexpr const char* kPreferencesValue = "Preferences";
-
-void copyBounded(char* field, const char* text) {
-  std::strncpy(field, text, 64);  // 64-byte fields, zero-padded
-}
 
 // A missing value keeps the defaults; a shorter one is zero-filled past its end.
 void readPreferences() {
@@ -62,12 +58,13 @@ CORDA_EXPORT int16_t WINAPI FinaleExtensionInit(HWND hostWindow, int32_t) {
   return 1;
 }
 
-CORDA_EXPORT int16_t WINAPI FinaleExtensionEnumerate(int32_t, int16_t index, char* record) {
+CORDA_EXPORT int16_t WINAPI FinaleExtensionEnumerate(int32_t, int16_t index, hostapi::EnumerationRecord* record) {
   if (index >= 1 || !record) return 0;
-  copyBounded(record, "Corda...");
-  copyBounded(record + 64, "Corda");
-  copyBounded(record + 128, "Corda");
-  std::memset(record + 192, 0, 4);
+  hostapi::copyBounded(record->caption, "Corda...");
+  hostapi::copyBounded(record->description, "Corda");
+  hostapi::copyBounded(record->plainName, "Corda");
+  record->word192 = 0;
+  record->word194 = 0;
   return 1;
 }
 

@@ -6,8 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "cordalib_exports.h"
+#include "core/export_guard.h"
 #include "library_state.h"
-#include "window_helpers.h"
 
 namespace {
 
@@ -46,12 +47,11 @@ CORDA_EXPORT int16_t WINAPI pFTX_printfOutput(const char* text) {
   createConsole();
   const size_t length = std::strlen(text);
   if (length == 0) return 1;
-  try {
+  corda::guarded([] {}, [&] {  // a text without room for its copy is not written
     std::string oem(length, '\0');
     CharToOemBuffA(text, &oem[0], static_cast<DWORD>(length));
     writeOut(oem.data(), length);
-  } catch (...) {
-  }
+  });
   return 1;
 }
 

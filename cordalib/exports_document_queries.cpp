@@ -4,6 +4,8 @@
 #include <windows.h>
 
 
+#include "cordalib_exports.h"
+#include "core/export_guard.h"
 #include "core/layout_staff_system.h"
 #include "core/measure_text.h"
 #include "document_queries_win32.h"
@@ -11,6 +13,7 @@
 #include "record_access_win32.h"
 #include "record_layouts.h"
 #include "host_events.h"
+#include "host_windows.h"
 #include "library_state.h"
 
 namespace corda {
@@ -25,16 +28,6 @@ class LibraryRecords : public hostapi::FxRecordAccess {
   bool hostVerified() const override { return corda::hostVerified() != 0; }
 };
 
-// No exception leaves an export: a failed allocation gives the failure result.
-template <class R, class F>
-R guarded(R failure, F&& body) {
-  try {
-    return body();
-  } catch (...) {
-    return failure;
-  }
-}
-
 using hostapi::WindowInfoRecord;
 
 // The host's own description of its document window, where the host has one
@@ -46,7 +39,7 @@ bool windowInfo(WindowInfoRecord* info) {
 }
 
 HWND activeDocumentWindow() {
-  HWND client = FindWindowExA(state().hostWindow, nullptr, "MDIClient", nullptr);
+  HWND client = FindWindowExA(state().hostWindow, nullptr, hostapi::kMdiClientClass, nullptr);
   return client ? reinterpret_cast<HWND>(SendMessageA(client, WM_MDIGETACTIVE, 0, 0)) : nullptr;
 }
 
@@ -61,7 +54,8 @@ int16_t currentPage() {
   if (!isPageView()) return 0;
   HWND document = activeDocumentWindow();
   if (!document) return -1;
-  const int32_t page = hostapi::FX_GetDlgItemVal(GetDlgItem(document, 203), 1005, 3);
+  const int32_t page =
+      hostapi::FX_GetDlgItemVal(GetDlgItem(document, hostapi::kPageStrip), hostapi::kPageBox, hostapi::kEditNumber);
   return page > 0 ? static_cast<int16_t>(page) : -1;
 }
 
@@ -69,7 +63,7 @@ int16_t scrollViewMeasure() {
   WindowInfoRecord info;
   if (windowInfo(&info)) return info.get(WindowInfoRecord::pageView) ? 0 : info.get(WindowInfoRecord::scrollMeasure);
   if (isPageView()) return 0;
-  HWND bar = documentControl(201, 1006);
+  HWND bar = documentControl(hostapi::kScrollStrip, hostapi::kScrollBar);
   return bar ? static_cast<int16_t>(GetScrollPos(bar, SB_CTL)) : 0;
 }
 
@@ -92,7 +86,7 @@ using namespace corda;
 // 1 measures, 2 staves of the score's list, 3 systems, 4 pages, 5 text
 // expression, 6 shape expression, 7 articulation definitions; -1 unknown kind.
 CORDA_EXPORT int16_t WINAPI pFTX_CountItems(int16_t kind) {
-  return guarded<int16_t>(0, [&] { return itemCounts().count(documentRecords(), kind); });
+  return guarded(int16_t{0}, [&] { return itemCounts().count(documentRecords(), kind); });
 }
 
 CORDA_EXPORT int16_t WINAPI pFTX_SystemRangeOnPage(int16_t page, int16_t* first, int16_t* last) {
@@ -128,12 +122,11 @@ CORDA_EXPORT int16_t WINAPI pFTX_ExtractedPartIsUsed() { return extractedPartIsU
 
 // Writes at most 12 characters and a terminating zero.
 CORDA_EXPORT int16_t WINAPI pFTX_MeasureToString(int16_t measure, char* text) {
-  return guarded<int16_t>(kOutOfMemory,
-                          [&] { return measureToString(documentRecords(), itemCounts(), measure, text); });
+  return guarded(kOutOfMemory, [&] { return measureToString(documentRecords(), itemCounts(), measure, text); });
 }
 
 CORDA_EXPORT int32_t WINAPI pFTX_StringToMeasure(const char* text) {
-  return guarded<int32_t>(0, [&] { return stringToMeasure(documentRecords(), text); });
+  return guarded(int32_t{0}, [&] { return stringToMeasure(documentRecords(), text); });
 }
 
 CORDA_EXPORT HWND WINAPI pFTX_GetDocumentWindow() {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "cordalib_exports.h"
+#include "core/export_guard.h"
 #include "font_annotations_win32.h"
 #include "fx_host.h"
 #include "library_state.h"
@@ -26,21 +28,20 @@ class DocumentFonts : public corda::HostFonts {
 }  // namespace
 
 CORDA_EXPORT int32_t WINAPI pFTX_GetFANInfo(int16_t request, int16_t argument, int16_t* code) {
-  try {
-    return corda::fontAnnotationInfo(corda::fontAnnotationTable(), DocumentFonts(), request, argument, code);
-  } catch (...) {
+  const auto outOfMemory = [&] {
     if (code) *code = corda::kOutOfMemory;
-    return -1;
-  }
+    return int32_t{-1};
+  };
+  return corda::guarded(outOfMemory, [&] {
+    return corda::fontAnnotationInfo(corda::fontAnnotationTable(), DocumentFonts(), request, argument, code);
+  });
 }
 
 CORDA_EXPORT int16_t WINAPI pFTX_GetFANSlotInfo(int16_t font, int16_t slot, corda::FontAnnotationSlot* record,
                                                 int16_t size) {
-  try {
+  return corda::guarded(corda::kOutOfMemory, [&] {
     return corda::fontAnnotationSlot(corda::fontAnnotationTable(), DocumentFonts(), font, slot, record, size);
-  } catch (...) {
-    return corda::kOutOfMemory;
-  }
+  });
 }
 
 CORDA_EXPORT int16_t WINAPI pFTX_GetFANExtendedInfo(int16_t request, char* buffer, int32_t size, int16_t index) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "cordalib_exports.h"
+#include "core/export_guard.h"
 #include "core/handshake.h"
 #include "core/layout_staff_system.h"
 #include "document_queries_win32.h"
@@ -72,7 +74,10 @@ CORDA_EXPORT HWND WINAPI pFTX_FinaleWindow() { return state().hostWindow; }
 
 CORDA_EXPORT int16_t WINAPI pCORDA_HandShake(int32_t major, int32_t minor) {
   if (!handshakeAcceptable(major, minor)) {
-    MessageBoxA(state().hostWindow, mismatchMessage(major, minor).c_str(), "Corda Version Mismatch", MB_OK | MB_ICONERROR);
+    guarded([] {}, [&] {
+      MessageBoxA(state().hostWindow, mismatchMessage(major, minor).c_str(), "Corda Version Mismatch",
+                  MB_OK | MB_ICONERROR);
+    });
     return 0;
   }
   if (!g_hostVerified) verifyHost();
@@ -108,7 +113,7 @@ CORDA_EXPORT int16_t WINAPI pFTX_ReturnFocusToFinale() { return currentPreferenc
 CORDA_EXPORT int16_t WINAPI pFTX_NonFocusCollapse() { return currentPreferences().NonFocusCollapse; }
 
 CORDA_EXPORT int16_t WINAPI pCORDA_SetNotifyHook(EventCallback callback, int16_t add) {
-  return changeNotifyHook(callback, add != 0);
+  return guarded(int16_t{0}, [&] { return changeNotifyHook(callback, add != 0); });
 }
 
 CORDA_EXPORT int16_t WINAPI pCORDA_DialogBox() { return runPanel(); }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "cordalib_exports.h"
 #include "fx_host.h"
 #include "library_state.h"
 #include "record_numbers.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <new>
 
+#include "cordalib_exports.h"
 #include "library_state.h"
-#include "window_helpers.h"
 
 // Reads through a private copy, so that a failed read (no key, no value, a
 // stored value longer than the buffer) leaves the caller's defaults intact.

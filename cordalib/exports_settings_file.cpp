@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "cordalib_exports.h"
+#include "core/export_guard.h"
 #include "core/settings_file.h"
 #include "library_state.h"
 
@@ -17,12 +19,13 @@ CORDA_EXPORT int16_t WINAPI pFTXW_GetINIFileName(char* buffer) {
     buffer[0] = '\0';
     return corda::kFailure;
   }
-  try {
+  const auto outOfMemory = [&] {
+    buffer[0] = '\0';
+    return int16_t{corda::kOutOfMemory};
+  };
+  return corda::guarded(outOfMemory, [&] {
     const char* commandLine = GetCommandLineA();
     return corda::settingsFilePath(commandLine ? commandLine : "", std::string_view(executable, length), buffer,
                                    corda::kSettingsPathSize);
-  } catch (...) {
-    buffer[0] = '\0';
-    return corda::kOutOfMemory;
-  }
+  });
 }

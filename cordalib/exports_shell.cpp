@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "cordalib_exports.h"
 #include "core/window_helper_rules.h"
 #include "library_state.h"
-#include "window_helpers.h"
 
 CORDA_EXPORT int16_t WINAPI pFTX_LoadURL(const char* address) {
   if (!address) return corda::kNullPointer;

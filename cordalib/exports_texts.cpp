@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "cordalib_exports.h"
 #include "core/caret_text.h"
+#include "core/export_guard.h"
 #include "fx_host.h"
 #include "record_layouts.h"
 #include "record_numbers.h"
@@ -53,12 +55,10 @@ CORDA_EXPORT int16_t WINAPI pFTX_SetRawText(int16_t* number, const char* text, i
 // The block's raw text (at most 999 characters), carets stripped when asked;
 // record (48 bytes, or null) gets the block record, zeros when there is none.
 CORDA_EXPORT const char* WINAPI pFTX_GetTextBlock(int16_t block, int16_t strip, void* record) {
-  try {
+  return guarded([] { return deliverText(ResultBuffer::Text, {}); }, [&] {
     return deliverText(ResultBuffer::Text,
                        instrumentNames().textBlock(block, strip != 0, static_cast<uint8_t*>(record)));
-  } catch (...) {
-    return deliverText(ResultBuffer::Text, {});
-  }
+  });
 }
 
 // Stores the text as the record's raw text (word 0, updated when a new raw

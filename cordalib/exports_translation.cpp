@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "cordalib_exports.h"
 #include "core/duration.h"
+#include "core/export_guard.h"
 #include "core/translation.h"
 #include "library_state.h"
 
@@ -76,15 +78,14 @@ const char* deliver(const corda::TextResult& result, int16_t* code, char (&buffe
   return buffer;
 }
 
-// Runs a lookup; no exception leaves the library.
+// Runs a lookup and delivers its text.
 template <size_t N, class Lookup>
 const char* answer(int16_t* code, char (&buffer)[N], HWND window, Lookup lookup) {
-  try {
+  const auto outOfMemory = [&] { return deliver(corda::TextResult{corda::kOutOfMemory, {}}, code, buffer); };
+  return corda::guarded(outOfMemory, [&] {
     WindowTextWidth measure(window);
     return deliver(lookup(contextWith(measure)), code, buffer);
-  } catch (...) {
-    return deliver(corda::TextResult{corda::kOutOfMemory, {}}, code, buffer);
-  }
+  });
 }
 
 }  // namespace

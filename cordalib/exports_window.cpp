@@ -7,26 +7,24 @@
 #include <string>
 #include <vector>
 
+#include "cordalib_exports.h"
+#include "core/export_guard.h"
 #include "core/shortcut_letters.h"
 #include "core/window_helper_rules.h"
 #include "fx_host.h"
 #include "library_state.h"
-#include "window_helpers.h"
 
 namespace {
 
-constexpr LONG kLayeredStyle = 0x80000;      // WS_EX_LAYERED
-constexpr UINT kRestoreFlags = 0x306;        // no move, z-order, owner z-order, copied bits
-constexpr UINT kCollapseFlags = 790;         // the same without activating
-constexpr DWORD kLayeredAlpha = 2;           // LWA_ALPHA
-constexpr int16_t kCheckboxValue = 1;        // value kind of the host dialog service
+constexpr UINT kRestoreFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOCOPYBITS;
+constexpr UINT kCollapseFlags = kRestoreFlags | SWP_NOACTIVATE;
 
 HWND windowOf(uint32_t handle) { return reinterpret_cast<HWND>(static_cast<uintptr_t>(handle)); }
 uint32_t handleOf(HWND window) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(window)); }
 
 void setLayered(HWND window, bool layered) {
   const LONG style = GetWindowLongA(window, GWL_EXSTYLE);
-  const LONG wanted = layered ? (style | kLayeredStyle) : (style & ~kLayeredStyle);
+  const LONG wanted = layered ? (style | WS_EX_LAYERED) : (style & ~WS_EX_LAYERED);
   if (wanted != style) SetWindowLongA(window, GWL_EXSTYLE, wanted);
 }
 
@@ -49,7 +47,7 @@ void makeTranslucent(HWND window, int16_t percent) {
       reinterpret_cast<SetLayeredAttributes>(reinterpret_cast<void*>(GetProcAddress(user32, "SetLayeredWindowAttributes")));
   if (!setAttributes) return;
   setLayered(window, true);
-  setAttributes(window, 0, corda::collapsedAlpha(percent), kLayeredAlpha);
+  setAttributes(window, 0, corda::collapsedAlpha(percent), LWA_ALPHA);
 }
 
 std::string windowText(HWND window) {
@@ -100,8 +98,8 @@ CORDA_EXPORT int32_t WINAPI pFTX_ShowControl(HWND window, int32_t control, int16
 CORDA_EXPORT int16_t WINAPI pFTX_ToggleCheckbox(HWND hostDialog, int32_t item) {
   if (!hostDialog) return corda::kNullPointer;
   const int16_t id = static_cast<int16_t>(item);
-  const int32_t value = hostapi::FX_GetDlgItemVal(hostDialog, id, kCheckboxValue);
-  hostapi::FX_SetDlgItemVal(hostDialog, id, kCheckboxValue, value == 0 ? 1 : 0);
+  const int32_t value = hostapi::FX_GetDlgItemVal(hostDialog, id, hostapi::kCheckBox);
+  hostapi::FX_SetDlgItemVal(hostDialog, id, hostapi::kCheckBox, value == 0 ? 1 : 0);
   return corda::kOk;
 }
 
@@ -179,13 +177,11 @@ CORDA_EXPORT int16_t WINAPI pFTXW_ResolveShortcuts(HWND window, const int32_t* c
                                                     int16_t releaseListed, int16_t upperCaseFirst) {
   if (!window || !controls) return corda::kNullPointer;
   if (count < 1 || count > 100) return corda::kBadSize;
-  try {
+  return corda::guarded(corda::kOutOfMemory, [&] {
     Win32ShortcutDialog dialog(window);
     static const corda::CharClass chars{isAlphaNumeric, isUpper, toUpper};
     corda::resolveShortcuts(dialog, controls, static_cast<size_t>(count), releaseListed != 0, upperCaseFirst != 0,
                             chars);
-  } catch (...) {
-    return corda::kOutOfMemory;
-  }
-  return corda::kOk;
+    return corda::kOk;
+  });
 }

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "cordalib_exports.h"
+#include "core/export_guard.h"
 #include "library_state.h"
-
-CORDA_EXPORT int16_t WINAPI pFTXW_GetINIFileName(char* buffer);
 
 namespace corda {
 
@@ -60,7 +60,8 @@ std::vector<uint8_t> readFile(const std::string& path) {
 }  // namespace
 
 void loadFontAnnotationFiles() {
-  try {
+  // Out of memory: keep what was loaded.
+  guarded([] {}, [] {
     if (hostYear() <= 2000) {
       table.reset(AnnotationState::kNotSupported);
       return;
@@ -81,9 +82,7 @@ void loadFontAnnotationFiles() {
       table.addFile(bytes.data(), bytes.size(), name);
       if (table.fonts().size() >= FontAnnotationTable::kMaxFonts) break;
     }
-  } catch (...) {
-    // Out of memory: keep what was loaded.
-  }
+  });
 }
 
 void freeFontAnnotationFiles() { table.reset(AnnotationState::kNoFolder); }

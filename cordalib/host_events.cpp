@@ -3,8 +3,10 @@
 
 #include <cstring>
 
+#include "core/export_guard.h"
 #include "core/notify_list.h"
 #include "fx_host.h"
+#include "host_windows.h"
 #include "library_state.h"
 #include "record_layouts.h"
 
@@ -24,28 +26,28 @@ bool classIs(HWND window, const char* name) {
 }
 
 bool isHostMdiClient(HWND window) {
-  return window && classIs(window, "MDIClient") && classIs(GetParent(window), "Finale");
+  return window && classIs(window, hostapi::kMdiClientClass) && classIs(GetParent(window), hostapi::kFrameClass);
 }
 
 void onDeliveredMessage(const CWPSTRUCT& m) {
   if (m.message == WM_WINDOWPOSCHANGED) {
     const auto* pos = reinterpret_cast<const WINDOWPOS*>(m.lParam);
     if (pos && pos->hwndInsertAfter == HWND_TOP && !(pos->flags & SWP_NOZORDER) && isHostMdiClient(GetParent(m.hwnd)))
-      raiseEvent(53, 0, nullptr);
-  } else if (m.message == 0x0234 && isHostMdiClient(m.hwnd)) {
-    raiseEvent(53, 0, nullptr);
-  } else if (m.message == 0x00E1 && GetDlgCtrlID(m.hwnd) == 1006) {
+      raiseEvent(kEventDocumentToFront, 0, nullptr);
+  } else if (m.message == WM_MDIREFRESHMENU && isHostMdiClient(m.hwnd)) {
+    raiseEvent(kEventDocumentToFront, 0, nullptr);
+  } else if (m.message == SBM_GETPOS && GetDlgCtrlID(m.hwnd) == hostapi::kScrollBar) {
     const int16_t pageView = isPageView();
     if (pageView != g_lastPageView) {
       g_lastPageView = pageView;
-      raiseWordEvent(54, pageView);
+      raiseWordEvent(kEventViewChanged, pageView);
     }
   } else if (m.message == WM_ACTIVATEAPP && m.hwnd == state().hostWindow) {
-    raiseWordEvent(55, m.wParam != 0 ? 1 : 0);
+    raiseWordEvent(kEventHostActivated, m.wParam != 0 ? 1 : 0);
   } else if (m.message == WM_DESTROY && isHostMdiClient(GetParent(m.hwnd))) {
     // The dying window is still the client's child: the last one has no next.
     HWND top = GetWindow(GetParent(m.hwnd), GW_CHILD);
-    if (top && !GetWindow(top, GW_HWNDNEXT)) raiseEvent(52, 0, nullptr);
+    if (top && !GetWindow(top, GW_HWNDNEXT)) raiseEvent(kEventLastDocumentClosed, 0, nullptr);
   }
 }
 
@@ -61,7 +63,7 @@ LRESULT CALLBACK getMessageHook(int code, WPARAM wParam, LPARAM lParam) {
       static const UINT kUnitCommands[] = {11701, 11702, 11703, 11704, 11705, 11728};
       for (int16_t i = 0; i < 6; ++i) {
         if (LOWORD(msg.wParam) == kUnitCommands[i]) {
-          raiseWordEvent(51, static_cast<int16_t>(i + 1));
+          raiseWordEvent(kEventMeasurementUnit, static_cast<int16_t>(i + 1));
           break;
         }
       }
@@ -78,8 +80,12 @@ int16_t changeNotifyHook(EventCallback callback, bool add) {
 
 void clearNotifyHooks() { g_callbacks.clear(); }
 
+// Raised from hooks and dialog procedures: a list that cannot be copied for
+// want of memory raises nothing.
 void raiseEvent(int event, int size, const void* data) {
-  for (NotifyCallback c : g_callbacks.snapshot()) reinterpret_cast<EventCallback>(c)(event, size, data);
+  guarded([] {}, [&] {
+    for (NotifyCallback c : g_callbacks.snapshot()) reinterpret_cast<EventCallback>(c)(event, size, data);
+  });
 }
 
 void raiseWordEvent(int event, int16_t value) { raiseEvent(event, 2, &value); }
@@ -102,15 +108,15 @@ void removeHostHooks() {
 
 int16_t isPageView() {
   // From 2004 on the host describes its window; otherwise look at the
-  // document window: the page box (1016 inside child 203) shows in page view.
+  // document window: the page-view marker shows in page view.
   if (hostYear() >= 2004) {
     hostapi::WindowInfoRecord info;
     if (hostapi::FX_GetCurrentWindowInfo(info.data())) return info.get(hostapi::WindowInfoRecord::pageView) != 0;
   }
-  HWND client = FindWindowExA(state().hostWindow, nullptr, "MDIClient", nullptr);
+  HWND client = FindWindowExA(state().hostWindow, nullptr, hostapi::kMdiClientClass, nullptr);
   HWND document = client ? reinterpret_cast<HWND>(SendMessageA(client, WM_MDIGETACTIVE, 0, 0)) : nullptr;
-  HWND pageBox = document ? GetDlgItem(GetDlgItem(document, 203), 1016) : nullptr;
-  return pageBox && IsWindowVisible(pageBox) ? 1 : 0;
+  HWND marker = document ? GetDlgItem(GetDlgItem(document, hostapi::kPageStrip), hostapi::kPageMarker) : nullptr;
+  return marker && IsWindowVisible(marker) ? 1 : 0;
 }
 
 }  // namespace corda

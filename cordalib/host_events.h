@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-namespace corda {
+#include "cordalib_exports.h"
 
-using EventCallback = void(WINAPI*)(int32_t event, int32_t size, const void* data);
+namespace corda {
 
 int16_t changeNotifyHook(EventCallback callback, bool add);
 void clearNotifyHooks();

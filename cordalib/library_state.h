@@ -30,11 +30,13 @@ inline int userLanguage() {
   return language < 0 ? 0 : language > 12 ? 12 : language;
 }
 
+// Frees the debug console when the library created one (for the library's
+// terminate entry point; exports_console.cpp).
+void closeDebugConsole();
+
 }  // namespace corda
 
-// Exports: undecorated __stdcall names (the library links with --kill-at).
+// Exports: undecorated __stdcall names (the library links with --kill-at),
+// each defined after its declaration in cordalib_exports.h or, for the host
+// entry points, plugin_entry.h.
 #define CORDA_EXPORT extern "C" __declspec(dllexport)
-
-namespace corda {
-
-}  // namespace corda

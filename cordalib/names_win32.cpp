@@ -39,8 +39,6 @@ const char* deliverText(ResultBuffer buffer, const std::string& text) {
   return target;
 }
 
-char* textBuffer() { return g_text; }
-
 int16_t listOfSystem(int16_t system) {
   // The own-list flag of the old layout, which every host year can give.
   OldSystemRecord record;

@@ -23,8 +23,6 @@ enum class ResultBuffer {
 };
 // Copies the text into the buffer, cut to fit and terminated.
 const char* deliverText(ResultBuffer buffer, const std::string& text);
-// The text buffer itself (pFTX_GetTextBlock fills it directly).
-char* textBuffer();
 
 // pFTX_GetIUListForSystem: the system's own list, else the list of systems
 // without one; -1 when the system's record cannot be read.

@@ -6,9 +6,6 @@
 
 namespace corda {
 
-constexpr int kControlPanelResource = 20128;
-constexpr int kDebugPanelResource = 20129;
-
 // The control panel, or the debug panel when Ctrl and Shift are held.
 // 1: closed with OK; 2: Cancel (and always for the debug panel).
 int16_t runPanel();

@@ -13,6 +13,7 @@ HMODULE hostModule() {
   return host ? host : GetModuleHandleA("FINDEMO.EXE");
 }
 
+// The host's function of that name, or null when the host lacks it.
 template <class F>
 F bindFx(const char* name) {
   HMODULE host = hostModule();
@@ -20,30 +21,23 @@ F bindFx(const char* name) {
 }
 
 // Binds on first use and keeps the result (also a missing function) for the
-// life of the process.
-#define BOUND(name, ...)                                                  \
-  using name##_fn = __VA_ARGS__;                                          \
-  static const name##_fn fn = bindFx<name##_fn>(#name)
-
-using LoadFn = int16_t(WINAPI*)(uint32_t, const void*, void*, uint32_t*, uint32_t);
-using SaveFn = int16_t(WINAPI*)(uint32_t, const void*, const void*, uint32_t, uint32_t);
-using CreateFn = int16_t(WINAPI*)(uint32_t, void*, const void*, uint32_t, uint32_t);
-using StepFn = int16_t(WINAPI*)(uint32_t, void*, void*, uint32_t*, uint32_t);
+// life of the process.  The pointer type is the host's own prototype.
+#define BOUND(name) static const auto fn = bindFx<decltype(&::name)>(#name)
 
 int16_t hostLoad(void*, uint32_t tag, const void* numbers, void* buffer, uint32_t* size, uint32_t version) {
-  BOUND(FX_LoadEData, LoadFn);
+  BOUND(FX_LoadEData);
   return fn ? fn(tag, numbers, buffer, size, version) : 0;
 }
 int16_t hostSave(void*, uint32_t tag, const void* numbers, const void* buffer, uint32_t size, uint32_t version) {
-  BOUND(FX_SaveEData, SaveFn);
+  BOUND(FX_SaveEData);
   return fn ? fn(tag, numbers, buffer, size, version) : 0;
 }
 int16_t hostCreate(void*, uint32_t tag, void* numbers, const void* buffer, uint32_t size, uint32_t version) {
-  BOUND(FX_CreateEData, CreateFn);
+  BOUND(FX_CreateEData);
   return fn ? fn(tag, numbers, buffer, size, version) : 0;
 }
 int16_t hostNext(void*, uint32_t tag, void* numbers, void* buffer, uint32_t* size, uint32_t version) {
-  BOUND(FX_NextEData, StepFn);
+  BOUND(FX_NextEData);
   return fn ? fn(tag, numbers, buffer, size, version) : 0;
 }
 void hostAlert(void*, const char* text) { FX_AlertMessage(text); }
@@ -76,109 +70,109 @@ int16_t FX_NextEData(uint32_t tag, void* numbers, void* buffer, uint32_t* size, 
   return layer().next(tag, numbers, buffer, size, version);
 }
 int16_t FX_DeleteEData(uint32_t tag, const void* numbers, uint32_t version) {
-  BOUND(FX_DeleteEData, int16_t(WINAPI*)(uint32_t, const void*, uint32_t));
+  BOUND(FX_DeleteEData);
   return fn ? fn(tag, numbers, version) : 0;
 }
 int16_t FX_PreviousEData(uint32_t tag, void* numbers, void* buffer, uint32_t* size, uint32_t version) {
-  BOUND(FX_PreviousEData, StepFn);
+  BOUND(FX_PreviousEData);
   return fn ? fn(tag, numbers, buffer, size, version) : 0;
 }
 
 int32_t FX_GetCurrentEnigmaDocument() {
-  BOUND(FX_GetCurrentEnigmaDocument, int32_t(WINAPI*)(uint32_t));
+  BOUND(FX_GetCurrentEnigmaDocument);
   return fn ? fn(kCallerVersionWord) : 0;
 }
 int16_t FX_SetCurrentEnigmaDocument(int32_t document) {
-  BOUND(FX_SetCurrentEnigmaDocument, int16_t(WINAPI*)(int32_t, uint32_t));
+  BOUND(FX_SetCurrentEnigmaDocument);
   return fn ? fn(document, kCallerVersionWord) : 0;
 }
 int32_t FX_GetNextEnigmaDocument(int32_t document) {
-  BOUND(FX_GetNextEnigmaDocument, int32_t(WINAPI*)(int32_t, uint32_t));
+  BOUND(FX_GetNextEnigmaDocument);
   return fn ? fn(document, kCallerVersionWord) : 0;
 }
 int16_t FX_GetDocumentPath(int32_t document, char* buffer) {
-  BOUND(FX_GetDocumentPath, int16_t(WINAPI*)(int32_t, char*, uint32_t));
+  BOUND(FX_GetDocumentPath);
   return fn ? fn(document, buffer, kCallerVersionWord) : 0;
 }
 
 int16_t FX_StartFinaleEdit(const char* label) {
-  BOUND(FX_StartFinaleEdit, int16_t(WINAPI*)(const char*, uint32_t));
+  BOUND(FX_StartFinaleEdit);
   return fn ? fn(label, kCallerVersionWord) : 0;
 }
 int16_t FX_EndFinaleEdit(int32_t keep) {
-  BOUND(FX_EndFinaleEdit, int16_t(WINAPI*)(int32_t, uint32_t));
+  BOUND(FX_EndFinaleEdit);
   return fn ? fn(keep, kCallerVersionWord) : 0;
 }
 int16_t FX_CancelFinaleEdit() {
-  BOUND(FX_CancelFinaleEdit, int16_t(WINAPI*)(uint32_t));
+  BOUND(FX_CancelFinaleEdit);
   return fn ? fn(kCallerVersionWord) : 0;
 }
 
 int16_t FX_AlertMessage(const char* text) {
-  BOUND(FX_AlertMessage, int16_t(WINAPI*)(int32_t, int32_t, int32_t, const char*, uint32_t));
+  BOUND(FX_AlertMessage);
   return fn ? fn(0, 0, 0, text, kCallerVersionWord) : 0;
 }
 int16_t FX_RedrawMusic() {
-  BOUND(FX_RedrawMusic, int16_t(WINAPI*)(int32_t, uint32_t));
+  BOUND(FX_RedrawMusic);
   return fn ? fn(0, kCallerVersionWord) : 0;
 }
 int16_t FX_ExecuteMenuItem(int32_t command) {
-  BOUND(FX_ExecuteMenuItem, int16_t(WINAPI*)(int32_t, uint32_t));
+  BOUND(FX_ExecuteMenuItem);
   return fn ? fn(command, kCallerVersionWord) : 0;
 }
 int16_t FX_GetMaxLayers() {
-  BOUND(FX_GetMaxLayers, int16_t(WINAPI*)(uint32_t));
+  BOUND(FX_GetMaxLayers);
   return fn ? fn(kCallerVersionWord) : 4;
 }
 
 int16_t FX_FontNumToName(int16_t number, char* buffer) {
-  BOUND(FX_FontNumToName, int16_t(WINAPI*)(int32_t, char*, uint32_t));
+  BOUND(FX_FontNumToName);
   return fn ? fn(number, buffer, kCallerVersionWord) : 0;
 }
 int16_t FX_FontNameToNum(const char* name) {
-  BOUND(FX_FontNameToNum, int16_t(WINAPI*)(const char*, uint32_t));
+  BOUND(FX_FontNameToNum);
   return fn ? fn(name, kCallerVersionWord) : 0;
 }
 
 int16_t FX_UpdateLayout(int16_t page) {
-  BOUND(FX_UpdateLayout, int16_t(WINAPI*)(int32_t, int32_t, uint32_t));
+  BOUND(FX_UpdateLayout);
   return fn ? fn(page, 0, kCallerVersionWord) : 0;
 }
 int16_t FX_GetCurrentWindowInfo(void* record) {
-  BOUND(FX_GetCurrentWindowInfo, int16_t(WINAPI*)(void*, uint32_t));
+  BOUND(FX_GetCurrentWindowInfo);
   return fn ? fn(record, kCallerVersionWord) : 0;
 }
 
 int32_t FX_Dialog(int32_t resource, DLGPROC procedure) {
-  BOUND(FX_Dialog, int32_t(WINAPI*)(int32_t, DLGPROC, uint32_t));
+  BOUND(FX_Dialog);
   return fn ? fn(resource, procedure, kCallerVersionWord) : 0;
 }
 int16_t FX_EndDialog(HWND dialog, int32_t result) {
-  BOUND(FX_EndDialog, int16_t(WINAPI*)(HWND, int32_t, uint32_t));
+  BOUND(FX_EndDialog);
   return fn ? fn(dialog, result, kCallerVersionWord) : 0;
 }
 int16_t FX_EnableDlgItem(HWND dialog, int16_t item, int16_t enable) {
-  BOUND(FX_EnableDlgItem, int16_t(WINAPI*)(HWND, int32_t, int32_t, uint32_t));
+  BOUND(FX_EnableDlgItem);
   return fn ? fn(dialog, item, enable, kCallerVersionWord) : 0;
 }
 int16_t FX_SetDlgFocus(HWND dialog, int16_t item) {
-  BOUND(FX_SetDlgFocus, int16_t(WINAPI*)(HWND, int32_t, uint32_t));
+  BOUND(FX_SetDlgFocus);
   return fn ? fn(dialog, item, kCallerVersionWord) : 0;
 }
 int16_t FX_GetDlgString(HWND dialog, int16_t item, char* buffer, int32_t bufferSize) {
-  BOUND(FX_GetDlgString, int16_t(WINAPI*)(HWND, int32_t, char*, int32_t, uint32_t));
+  BOUND(FX_GetDlgString);
   return fn ? fn(dialog, item, buffer, bufferSize, kCallerVersionWord) : 0;
 }
 int16_t FX_SetDlgString(HWND dialog, int16_t item, const char* text) {
-  BOUND(FX_SetDlgString, int16_t(WINAPI*)(HWND, int32_t, const char*, uint32_t));
+  BOUND(FX_SetDlgString);
   return fn ? fn(dialog, item, text, kCallerVersionWord) : 0;
 }
-int32_t FX_GetDlgItemVal(HWND dialog, int16_t item, int16_t kind) {
-  BOUND(FX_GetDlgItemVal, int32_t(WINAPI*)(HWND, int32_t, int32_t, uint32_t));
+int32_t FX_GetDlgItemVal(HWND dialog, int16_t item, DialogItemKind kind) {
+  BOUND(FX_GetDlgItemVal);
   return fn ? fn(dialog, item, kind, kCallerVersionWord) : 0;
 }
-int16_t FX_SetDlgItemVal(HWND dialog, int16_t item, int16_t kind, int32_t value) {
-  BOUND(FX_SetDlgItemVal, int16_t(WINAPI*)(HWND, int32_t, int32_t, int32_t, uint32_t));
+int16_t FX_SetDlgItemVal(HWND dialog, int16_t item, DialogItemKind kind, int32_t value) {
+  BOUND(FX_SetDlgItemVal);
   return fn ? fn(dialog, item, kind, value, kCallerVersionWord) : 0;
 }
 

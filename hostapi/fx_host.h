@@ -3,12 +3,15 @@
 // first use, once per process; a function the host lacks makes its wrapper
 // return 0 (FX_GetMaxLayers: 4).  Record calls pass through the record
 // compatibility layer.  Every call passes the caller's version word last.
-// Prototypes: docs/host-abi.md.
+// The host's own prototypes: abi/fx_functions.h (declared only; a plug-in that
+// called one directly would not link, as it links no host library).
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
+
+#include "fx_functions.h"
 
 namespace hostapi {
 
@@ -59,8 +62,8 @@ int16_t FX_EnableDlgItem(HWND dialog, int16_t item, int16_t enable);
 int16_t FX_SetDlgFocus(HWND dialog, int16_t item);
 int16_t FX_GetDlgString(HWND dialog, int16_t item, char* buffer, int32_t bufferSize);
 int16_t FX_SetDlgString(HWND dialog, int16_t item, const char* text);
-int32_t FX_GetDlgItemVal(HWND dialog, int16_t item, int16_t kind);
-int16_t FX_SetDlgItemVal(HWND dialog, int16_t item, int16_t kind, int32_t value);
+int32_t FX_GetDlgItemVal(HWND dialog, int16_t item, DialogItemKind kind);
+int16_t FX_SetDlgItemVal(HWND dialog, int16_t item, DialogItemKind kind, int32_t value);
 
 // Whether the host exports the function (for tests and diagnostics).
 bool hostHasFunction(const char* name);

@@ -7,11 +7,11 @@ int32_t keyStateBits(const uint8_t keys[256]) {
   const bool ctrl = (keys[kVkControl] & 0x80) != 0;
   const bool alt = (keys[kVkAlt] & 0x80) != 0;
   int32_t bits = 0;
-  if (shift && !ctrl && !alt) bits = 0x12;
-  else if (ctrl && !shift && !alt) bits = 0x01;
-  else if (alt && !ctrl && !shift) bits = 0x04;
-  else if (ctrl && shift && !alt) bits = 0x08;
-  if (keys[kVkEscape] & 0x80) bits |= 0x20;
+  if (shift && !ctrl && !alt) bits = kKeyShiftOnly;
+  else if (ctrl && !shift && !alt) bits = kKeyCtrlOnly;
+  else if (alt && !ctrl && !shift) bits = kKeyAltOnly;
+  else if (ctrl && shift && !alt) bits = kKeyCtrlShift;
+  if (keys[kVkEscape] & 0x80) bits |= kKeyEscape;
   return bits;
 }
 

@@ -14,9 +14,18 @@ constexpr int kVkControl = 0x11;
 constexpr int kVkAlt = 0x12;
 constexpr int kVkEscape = 0x1B;
 
-// The modifier bits of a 256-entry key-state table (a key is down when its
-// entry has bit 0x80): 0x12 Shift alone, 0x01 Ctrl alone, 0x04 Alt alone,
-// 0x08 Ctrl and Shift without Alt, plus 0x20 while Esc is down.
+// The bits of pFTX_KeyPressed: one of the modifier combinations, plus
+// kKeyEscape while Esc is down.
+enum : int32_t {
+  kKeyCtrlOnly = 0x01,
+  kKeyShiftOnly = 0x12,  // 0x02 | 0x10
+  kKeyAltOnly = 0x04,
+  kKeyCtrlShift = 0x08,  // Ctrl and Shift without Alt
+  kKeyEscape = 0x20,
+};
+
+// The key bits of a 256-entry key-state table (a key is down when its entry
+// has bit 0x80).
 int32_t keyStateBits(const uint8_t keys[256]);
 
 // Outer height of a window collapsed to its caption.

@@ -1,7 +1,5 @@
-// A document window (an MDI child): the score area, the page strip (child
-// 203: the page-view marker 1016, shown only in page view, and the page
-// number box 1005) and the scroll strip (child 201: the scroll bar 1006,
-// positioned at the first measure shown in scroll view).
+// A document window (an MDI child): the score area, the page strip and the
+// scroll strip (their children: host_app.h).
 #include <windows.h>
 
 #include "host_app.h"
@@ -12,8 +10,6 @@ namespace {
 
 const char kDocumentClass[] = "FinaleDocument";
 constexpr int kStripHeight = 24;
-constexpr int kPageStrip = 203, kScrollStrip = 201;
-constexpr int kPageMarker = 1016, kPageBox = 1005, kScrollBar = 1006;
 
 OpenDocument* documentOfWindow(HWND window) {
   for (auto& d : app().documents)

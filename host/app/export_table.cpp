@@ -33,14 +33,6 @@ bool exportView(ExportView* view) {
 
 }  // namespace
 
-std::vector<std::string> exportedNames() {
-  std::vector<std::string> out;
-  ExportView v;
-  if (!exportView(&v)) return out;
-  for (DWORD i = 0; i < v.dir->NumberOfNames; ++i) out.emplace_back(reinterpret_cast<const char*>(v.base + v.names[i]));
-  return out;
-}
-
 bool withholdExport(const std::string& name) {
   ExportView v;
   if (!exportView(&v)) return false;

@@ -5,13 +5,10 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace zhost {
 
 // False when this module exports no function of that name.
 bool withholdExport(const std::string& name);
-// Names of all functions this module exports.
-std::vector<std::string> exportedNames();
 
 }  // namespace zhost

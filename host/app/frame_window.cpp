@@ -109,16 +109,11 @@ bool runHostCommand(UINT command) {
     default:
       break;
   }
-  for (int unit = 1; unit <= 6; ++unit) {
-    if (command == kUnitCommands[unit - 1]) {
-      app().measurementUnit = unit;
-      return true;
-    }
-  }
-  switch (command) {
-    default:
-      return false;
-  }
+  // The measurement units are known commands; the test host draws no
+  // measurements, so choosing one changes nothing else.
+  for (UINT unitCommand : kUnitCommands)
+    if (command == unitCommand) return true;
+  return false;
 }
 
 bool registerWindowClass(const char* name, WNDPROC procedure, int backgroundColor) {
@@ -145,10 +140,6 @@ bool createFrameWindow(int showCommand) {
   ShowWindow(app().frame, showCommand);
   UpdateWindow(app().frame);
   return true;
-}
-
-void setStatusText(const std::string& text) {
-  if (app().statusBar) SendMessageA(app().statusBar, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 }  // namespace zhost

@@ -6,12 +6,11 @@
 
 #include <cstring>
 
+#include "fx_functions.h"
 #include "host_app.h"
 #include "record_calls.h"
 
 using namespace zhost;
-
-#define FX_EXPORT extern "C" __declspec(dllexport)
 
 namespace {
 
@@ -69,14 +68,15 @@ FX_EXPORT int16_t WINAPI FX_SetDlgString(HWND dialog, int32_t item, const char* 
                 SetDlgItemTextA(dialog, item, value.c_str()) ? 1 : 0);
 }
 
-// Kinds: 0 combo box entry (from 1), 1 check box, 2 radio button, 3 number in an edit.
 FX_EXPORT int32_t WINAPI FX_GetDlgItemVal(HWND dialog, int32_t item, int32_t kind, uint32_t version) {
   int32_t value = 0;
   switch (kind) {
-    case 0: value = static_cast<int32_t>(SendDlgItemMessageA(dialog, item, CB_GETCURSEL, 0, 0)) + 1; break;
-    case 1:
-    case 2: value = IsDlgButtonChecked(dialog, item) == BST_CHECKED ? 1 : 0; break;
-    case 3: value = static_cast<int32_t>(GetDlgItemInt(dialog, item, nullptr, TRUE)); break;
+    case hostapi::kComboBoxEntry:
+      value = static_cast<int32_t>(SendDlgItemMessageA(dialog, item, CB_GETCURSEL, 0, 0)) + 1;
+      break;
+    case hostapi::kCheckBox:
+    case hostapi::kRadioButton: value = IsDlgButtonChecked(dialog, item) == BST_CHECKED ? 1 : 0; break;
+    case hostapi::kEditNumber: value = static_cast<int32_t>(GetDlgItemInt(dialog, item, nullptr, TRUE)); break;
     default: break;
   }
   app().calls.add(itemCall("FX_GetDlgItemVal", item, version) + " kind=" + std::to_string(kind) + " -> " +
@@ -88,10 +88,12 @@ FX_EXPORT int16_t WINAPI FX_SetDlgItemVal(HWND dialog, int32_t item, int32_t kin
   bool ok = GetDlgItem(dialog, item) != nullptr;
   if (ok) {
     switch (kind) {
-      case 0: SendDlgItemMessageA(dialog, item, CB_SETCURSEL, static_cast<WPARAM>(value - 1), 0); break;
-      case 1:
-      case 2: CheckDlgButton(dialog, item, value ? BST_CHECKED : BST_UNCHECKED); break;
-      case 3: SetDlgItemInt(dialog, item, static_cast<UINT>(value), TRUE); break;
+      case hostapi::kComboBoxEntry:
+        SendDlgItemMessageA(dialog, item, CB_SETCURSEL, static_cast<WPARAM>(value - 1), 0);
+        break;
+      case hostapi::kCheckBox:
+      case hostapi::kRadioButton: CheckDlgButton(dialog, item, value ? BST_CHECKED : BST_UNCHECKED); break;
+      case hostapi::kEditNumber: SetDlgItemInt(dialog, item, static_cast<UINT>(value), TRUE); break;
       default: ok = false; break;
     }
   }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fx_functions.h"
 #include "host_app.h"
 #include "record_calls.h"
 
@@ -35,8 +36,6 @@ RecordCalls& records() {
 }  // namespace zhost
 
 using namespace zhost;
-
-#define FX_EXPORT extern "C" __declspec(dllexport)
 
 // ---- Records ---------------------------------------------------------------
 
@@ -137,7 +136,6 @@ FX_EXPORT int16_t WINAPI FX_AlertMessage(int32_t a, int32_t b, int32_t c, const 
 }
 
 FX_EXPORT int16_t WINAPI FX_RedrawMusic(int32_t zero, uint32_t version) {
-  ++app().redrawCount;
   if (OpenDocument* d = app().current()) InvalidateRect(d->window, nullptr, TRUE);
   return logResult("FX_RedrawMusic " + std::to_string(zero) + " v=" + hex32(version), 1);
 }
@@ -196,9 +194,9 @@ FX_EXPORT int16_t WINAPI FX_GetCurrentWindowInfo(void* record, uint32_t version)
   const auto window = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(d->window));
   std::memcpy(bytes + 260, &window, 4);
   const int16_t pageView = d->pageView ? 1 : 0;
-  const int16_t page = static_cast<int16_t>(GetDlgItemInt(GetDlgItem(d->window, 203), 1005, nullptr, TRUE));
+  const int16_t page = static_cast<int16_t>(GetDlgItemInt(GetDlgItem(d->window, kPageStrip), kPageBox, nullptr, TRUE));
   const int16_t measure =
-      static_cast<int16_t>(GetScrollPos(GetDlgItem(GetDlgItem(d->window, 201), 1006), SB_CTL));
+      static_cast<int16_t>(GetScrollPos(GetDlgItem(GetDlgItem(d->window, kScrollStrip), kScrollBar), SB_CTL));
   std::memcpy(bytes + 268, &pageView, 2);
   std::memcpy(bytes + 272, &page, 2);
   std::memcpy(bytes + 274, &measure, 2);

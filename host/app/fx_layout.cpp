@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "fx_functions.h"
 #include "host_app.h"
 #include "record_calls.h"
 
@@ -62,8 +63,6 @@ int16_t layOutPage(RecordStore& records, int page) {
 }  // namespace zhost
 
 using namespace zhost;
-
-#define FX_EXPORT extern "C" __declspec(dllexport)
 
 FX_EXPORT int16_t WINAPI FX_UpdateLayout(int32_t page, int32_t zero, uint32_t version) {
   const std::string line =

@@ -40,8 +40,6 @@ struct HostApp {
 
   std::vector<std::unique_ptr<Plugin>> plugins;
   bool pluginsLoaded = false;
-  int redrawCount = 0;
-  int measurementUnit = 1;  // 1 EVPUs, 2 inches, 3 centimeters, 4 points, 5 picas, 6 spaces
   CallLog calls;
 
   OpenDocument* findDocument(int32_t number);
@@ -62,11 +60,19 @@ constexpr UINT kUnitCommands[6] = {11701, 11702, 11703, 11704, 11705, 11728};
 constexpr const char* kUnitNames[6] = {"&EVPUs", "&Inches", "&Centimeters", "&Points", "P&icas", "&Spaces"};
 // Plug-in menu items get command numbers from here on.
 constexpr UINT kFirstPluginCommand = 40000;
+// Children of a document window: the page strip with the page-view marker
+// (shown only in page view) and the page number box, and the scroll strip
+// with the scroll bar (positioned at the first measure shown in scroll view).
+constexpr int kPageStrip = 203, kPageMarker = 1016, kPageBox = 1005;
+constexpr int kScrollStrip = 201, kScrollBar = 1006;
+
+// The FX_ functions: undecorated __stdcall exports (the host links with
+// --kill-at), each defined after its prototype in fx_functions.h.
+#define FX_EXPORT extern "C" __declspec(dllexport)
 
 // frame_window.cpp
 bool createFrameWindow(int showCommand);
 bool registerWindowClass(const char* name, WNDPROC procedure, int backgroundColor);
-void setStatusText(const std::string& text);
 // document_window.cpp
 bool registerDocumentWindowClass();
 // Creates an MDI document window by WM_MDICREATE to the MDI client.

@@ -10,10 +10,12 @@ namespace zhost {
 
 namespace {
 
-// The enumeration record the host hands to FinaleExtensionEnumerate: caption
-// at 0, description at 64, plain name at 128, words at 192 and 194, a 32-bit
-// value at 202.  Zeroed; larger than the plug-ins write.
-constexpr size_t kEnumerationRecordSize = 256;
+// What the host hands to FinaleExtensionEnumerate: the enumeration record at
+// the start of 256 zeroed bytes, more than the record needs.
+struct EnumerationBuffer {
+  hostapi::EnumerationRecord record;
+  uint8_t spare[256 - sizeof(hostapi::EnumerationRecord)];
+};
 
 template <class F>
 bool bind(HMODULE module, const char* name, F* fn) {
@@ -80,11 +82,12 @@ void loadPlugins(const std::string& folder, void (*report)(const std::string& li
     }
     UINT command = nextCommand();
     for (int16_t index = 0;; ++index) {
-      char record[kEnumerationRecordSize] = {};
-      if (!p.enumerate(0, index, record)) break;
-      record[63] = 0;  // the caption field is 64 bytes
-      p.items.push_back(PluginItem{index, command, record});
-      AppendMenuA(app().pluginMenu, MF_STRING, command, record);
+      EnumerationBuffer buffer{};
+      if (!p.enumerate(0, index, &buffer.record)) break;
+      char* caption = buffer.record.caption;
+      caption[sizeof buffer.record.caption - 1] = 0;
+      p.items.push_back(PluginItem{index, command});
+      AppendMenuA(app().pluginMenu, MF_STRING, command, caption);
       ++command;
     }
     report("plugin " + name + " loaded: " + std::to_string(p.items.size()) + " items");

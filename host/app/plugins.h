@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "plugin_entry.h"
+
 namespace zhost {
 
 struct PluginItem {
   int16_t index;
   UINT command;
-  std::string caption;
 };
 
 struct Plugin {
@@ -22,13 +23,13 @@ struct Plugin {
   std::string name;  // file name, e.g. "cordalib.fxt"
   HMODULE module = nullptr;
   std::vector<PluginItem> items;
-  // Entry points, all __stdcall.
-  int32_t(WINAPI* version)(int32_t) = nullptr;
-  int16_t(WINAPI* init)(HWND, int32_t) = nullptr;
-  int16_t(WINAPI* enumerate)(int32_t, int16_t, void*) = nullptr;
-  int32_t(WINAPI* invoke)(HWND, int16_t, int32_t, int32_t) = nullptr;
-  void(WINAPI* terminate)(int32_t) = nullptr;
-  int16_t(WINAPI* menuStatus)(int32_t) = nullptr;
+  // Entry points, typed by their prototypes (plugin_entry.h).
+  decltype(&FinaleExtensionVersion) version = nullptr;
+  decltype(&FinaleExtensionInit) init = nullptr;
+  decltype(&FinaleExtensionEnumerate) enumerate = nullptr;
+  decltype(&FinaleExtensionInvoke) invoke = nullptr;
+  decltype(&FinaleExtensionTerminate) terminate = nullptr;
+  decltype(&FinaleExtensionGetMenuStatus) menuStatus = nullptr;
 };
 
 // Loads every *.fxt of the folder; reports each refusal through report().

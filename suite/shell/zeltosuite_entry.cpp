@@ -4,16 +4,16 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
+#include "corda_binding.h"  // compiled with the suite until the shell binds the library
 #include "fx_host.h"
+#include "plugin_entry.h"
 
 const uint32_t hostapi::kCallerVersionWord = 0x0A010000;
 
 namespace {
 
 uint32_t g_hostVersionWord = 0;
-HWND g_hostWindow = nullptr;
 
 const char* const kToolNames[] = {"Dialog Enhancer",    "Razo VERI",    "Text Block Manager",
                                   "Rehearsal Figures", "Tempo Viewer", "Settings Transfer"};
@@ -29,15 +29,12 @@ ENTRY int32_t WINAPI FinaleExtensionVersion(int32_t rawVersion) {
   return g_hostVersionWord < 0x0B000000u ? 0x05000005 : -1;
 }
 
-ENTRY int16_t WINAPI FinaleExtensionInit(HWND hostWindow, int32_t) {
-  g_hostWindow = hostWindow;
-  return 1;
-}
+ENTRY int16_t WINAPI FinaleExtensionInit(HWND, int32_t) { return 1; }
 
-ENTRY int16_t WINAPI FinaleExtensionEnumerate(int32_t, int16_t index, char* record) {
+ENTRY int16_t WINAPI FinaleExtensionEnumerate(int32_t, int16_t index, hostapi::EnumerationRecord* record) {
   if (index < 0 || index >= 6 || !record) return 0;
-  std::snprintf(record, 64, "Zelto! Lite - %s [v 0.17c]...", kToolAccelerated[index]);
-  std::strncpy(record + 128, kToolNames[index], 64);
+  std::snprintf(record->caption, sizeof record->caption, "Zelto! Lite - %s [v 0.17c]...", kToolAccelerated[index]);
+  hostapi::copyBounded(record->plainName, kToolNames[index]);
   return 1;
 }
 
@@ -49,6 +46,6 @@ ENTRY int32_t WINAPI FinaleExtensionInvoke(HWND, int16_t index, int32_t, int32_t
   return 1;
 }
 
-ENTRY void WINAPI FinaleExtensionTerminate(int32_t) { g_hostWindow = nullptr; }
+ENTRY void WINAPI FinaleExtensionTerminate(int32_t) {}
 
 ENTRY int16_t WINAPI FinaleExtensionGetMenuStatus(int32_t) { return 1; }

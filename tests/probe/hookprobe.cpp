@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "plugin_entry.h"
+
 namespace {
 
 HHOOK g_callWndProc = nullptr;
@@ -61,7 +63,7 @@ ENTRY int16_t WINAPI FinaleExtensionInit(HWND, int32_t) {
   return g_callWndProc && g_getMessage;
 }
 
-ENTRY int16_t WINAPI FinaleExtensionEnumerate(int32_t, int16_t, void*) { return 0; }
+ENTRY int16_t WINAPI FinaleExtensionEnumerate(int32_t, int16_t, hostapi::EnumerationRecord*) { return 0; }
 ENTRY int32_t WINAPI FinaleExtensionInvoke(HWND, int16_t, int32_t, int32_t) { return 0; }
 ENTRY int16_t WINAPI FinaleExtensionGetMenuStatus(int32_t) { return 1; }
 

@@ -7,6 +7,7 @@
 
 #include "fx_host.h"
 #include "host_commands.h"
+#include "plugin_entry.h"
 
 const uint32_t hostapi::kCallerVersionWord = 0x0A010000;
 
@@ -14,7 +15,7 @@ const uint32_t hostapi::kCallerVersionWord = 0x0A010000;
 
 ENTRY int32_t WINAPI FinaleExtensionVersion(int32_t raw) { return raw; }
 ENTRY int16_t WINAPI FinaleExtensionInit(HWND, int32_t) { return 1; }
-ENTRY int16_t WINAPI FinaleExtensionEnumerate(int32_t, int16_t, void*) { return 0; }
+ENTRY int16_t WINAPI FinaleExtensionEnumerate(int32_t, int16_t, hostapi::EnumerationRecord*) { return 0; }
 ENTRY int32_t WINAPI FinaleExtensionInvoke(HWND, int16_t, int32_t, int32_t) { return 0; }
 ENTRY int16_t WINAPI FinaleExtensionGetMenuStatus(int32_t) { return 1; }
 ENTRY void WINAPI FinaleExtensionTerminate(int32_t) {}

@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "window_helpers.h"
+#include "corda_binding.h"
+#include "plugin_entry.h"
 
 namespace {
 
@@ -24,18 +25,19 @@ Function bind(HMODULE module, const char* name) {
   return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
+// Bound as the suite binds the library (suite/shell/corda_binding.h).
 struct Library {
   HMODULE module = nullptr;
-  decltype(&pFTX_GetControl) getControl = nullptr;
-  decltype(&pFTX_ShowControl) showControl = nullptr;
-  decltype(&pFTX_GetDlgPos) getDlgPos = nullptr;
-  decltype(&pFTX_SetDlgPos) setDlgPos = nullptr;
-  decltype(&pFTX_KeyPressed) keyPressed = nullptr;
-  decltype(&pFTX_SetFinaleInFocus) setFinaleInFocus = nullptr;
-  decltype(&pFTX_ToggleWindowSize) toggleWindowSize = nullptr;
-  decltype(&pFTX_printfOutput) printfOutput = nullptr;
-  decltype(&pFTX_LoadURL) loadUrl = nullptr;
-  decltype(&pFTXW_ResolveShortcuts) resolveShortcuts = nullptr;
+  CORDA_BOUND(pFTX_GetControl);
+  CORDA_BOUND(pFTX_ShowControl);
+  CORDA_BOUND(pFTX_GetDlgPos);
+  CORDA_BOUND(pFTX_SetDlgPos);
+  CORDA_BOUND(pFTX_KeyPressed);
+  CORDA_BOUND(pFTX_SetFinaleInFocus);
+  CORDA_BOUND(pFTX_ToggleWindowSize);
+  CORDA_BOUND(pFTX_printfOutput);
+  CORDA_BOUND(pFTX_LoadURL);
+  CORDA_BOUND(pFTXW_ResolveShortcuts);
 };
 
 Library library;
@@ -131,24 +133,24 @@ class LibraryEnvironment : public testing::Environment {
     library.module = LoadLibraryA(path);
     ASSERT_NE(library.module, nullptr) << path;
     const HMODULE m = library.module;
-    bind<int32_t(WINAPI*)(int32_t)>(m, "FinaleExtensionVersion")(0x0A000000);
-    ASSERT_EQ(bind<int16_t(WINAPI*)(HWND, int32_t)>(m, "FinaleExtensionInit")(hostWindow, 0), 1);
+    bind<decltype(&FinaleExtensionVersion)>(m, "FinaleExtensionVersion")(0x0A000000);
+    ASSERT_EQ(bind<decltype(&FinaleExtensionInit)>(m, "FinaleExtensionInit")(hostWindow, 0), 1);
 
-    library.getControl = bind<decltype(library.getControl)>(m, "pFTX_GetControl");
-    library.showControl = bind<decltype(library.showControl)>(m, "pFTX_ShowControl");
-    library.getDlgPos = bind<decltype(library.getDlgPos)>(m, "pFTX_GetDlgPos");
-    library.setDlgPos = bind<decltype(library.setDlgPos)>(m, "pFTX_SetDlgPos");
-    library.keyPressed = bind<decltype(library.keyPressed)>(m, "pFTX_KeyPressed");
-    library.setFinaleInFocus = bind<decltype(library.setFinaleInFocus)>(m, "pFTX_SetFinaleInFocus");
-    library.toggleWindowSize = bind<decltype(library.toggleWindowSize)>(m, "pFTX_ToggleWindowSize");
-    library.printfOutput = bind<decltype(library.printfOutput)>(m, "pFTX_printfOutput");
-    library.loadUrl = bind<decltype(library.loadUrl)>(m, "pFTX_LoadURL");
-    library.resolveShortcuts = bind<decltype(library.resolveShortcuts)>(m, "pFTXW_ResolveShortcuts");
+    ASSERT_TRUE(CORDA_BIND(m, library, pFTX_GetControl));
+    ASSERT_TRUE(CORDA_BIND(m, library, pFTX_ShowControl));
+    ASSERT_TRUE(CORDA_BIND(m, library, pFTX_GetDlgPos));
+    ASSERT_TRUE(CORDA_BIND(m, library, pFTX_SetDlgPos));
+    ASSERT_TRUE(CORDA_BIND(m, library, pFTX_KeyPressed));
+    ASSERT_TRUE(CORDA_BIND(m, library, pFTX_SetFinaleInFocus));
+    ASSERT_TRUE(CORDA_BIND(m, library, pFTX_ToggleWindowSize));
+    ASSERT_TRUE(CORDA_BIND(m, library, pFTX_printfOutput));
+    ASSERT_TRUE(CORDA_BIND(m, library, pFTX_LoadURL));
+    ASSERT_TRUE(CORDA_BIND(m, library, pFTXW_ResolveShortcuts));
   }
 
   void TearDown() override {
     if (library.module) {
-      bind<void(WINAPI*)(int32_t)>(library.module, "FinaleExtensionTerminate")(0);
+      bind<decltype(&FinaleExtensionTerminate)>(library.module, "FinaleExtensionTerminate")(0);
       FreeLibrary(library.module);
     }
     if (hostWindow) DestroyWindow(hostWindow);
@@ -188,7 +190,7 @@ TEST_F(ToolWindowTest, CollapsesToItsCaptionTranslucentAndRestores) {
   WindowState state{};
   const int captionHeight = GetSystemMetrics(SM_CYDLGFRAME) * 2 + GetSystemMetrics(SM_CYSIZE);
 
-  ASSERT_EQ(library.toggleWindowSize(tool, 0, &state, 1), 0);
+  ASSERT_EQ(library.pFTX_ToggleWindowSize(tool, 0, &state, 1), 0);
   EXPECT_EQ(handle(state), tool);
   EXPECT_EQ(state.collapsed, 1);
   EXPECT_EQ(state.width, 300);
@@ -208,18 +210,18 @@ TEST_F(ToolWindowTest, CollapsesToItsCaptionTranslucentAndRestores) {
   EXPECT_EQ(flags, static_cast<DWORD>(LWA_ALPHA));
 
   // Collapsing again keeps the size remembered first.
-  EXPECT_EQ(library.toggleWindowSize(tool, 0, &state, 1), 0);
+  EXPECT_EQ(library.pFTX_ToggleWindowSize(tool, 0, &state, 1), 0);
   EXPECT_EQ(state.height, 200);
 
   // Restoring with another window is refused and changes nothing.
   const HWND other = createToolWindow(400, 120, 200, 150);
   const WindowState before = state;
-  EXPECT_EQ(library.toggleWindowSize(other, 1, &state, 1), 20);
+  EXPECT_EQ(library.pFTX_ToggleWindowSize(other, 1, &state, 1), 20);
   EXPECT_EQ(std::memcmp(&before, &state, sizeof state), 0);
   EXPECT_EQ(windowRect(other).bottom - windowRect(other).top, 150);
   DestroyWindow(other);
 
-  ASSERT_EQ(library.toggleWindowSize(tool, 1, &state, 1), 0);
+  ASSERT_EQ(library.pFTX_ToggleWindowSize(tool, 1, &state, 1), 0);
   EXPECT_EQ(state.collapsed, 0);
   rect = windowRect(tool);
   EXPECT_EQ(rect.left, 100);
@@ -230,13 +232,13 @@ TEST_F(ToolWindowTest, CollapsesToItsCaptionTranslucentAndRestores) {
 
   // Restoring a window that is not collapsed changes nothing.
   SetWindowPos(tool, nullptr, 0, 0, 320, 210, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  EXPECT_EQ(library.toggleWindowSize(tool, 1, &state, 1), 0);
+  EXPECT_EQ(library.pFTX_ToggleWindowSize(tool, 1, &state, 1), 0);
   EXPECT_EQ(windowRect(tool).bottom - windowRect(tool).top, 210);
 }
 
 TEST_F(ToolWindowTest, CollapseOnDeactivateOffLeavesUnforcedCallsAlone) {
   WindowState state{};
-  EXPECT_EQ(library.toggleWindowSize(tool, 0, &state, 0), 0);
+  EXPECT_EQ(library.pFTX_ToggleWindowSize(tool, 0, &state, 0), 0);
   EXPECT_EQ(state.window, 0u);
   EXPECT_EQ(state.collapsed, 0);
   EXPECT_EQ(windowRect(tool).bottom - windowRect(tool).top, 200);
@@ -245,14 +247,14 @@ TEST_F(ToolWindowTest, CollapseOnDeactivateOffLeavesUnforcedCallsAlone) {
 
 TEST_F(ToolWindowTest, DialogPositionsOnScreenOnly) {
   int16_t x = 250, y = 180;
-  ASSERT_EQ(library.setDlgPos(tool, &x, &y), 0);
+  ASSERT_EQ(library.pFTX_SetDlgPos(tool, &x, &y), 0);
   RECT rect = windowRect(tool);
   EXPECT_EQ(rect.left, 250);
   EXPECT_EQ(rect.top, 180);
   EXPECT_EQ(rect.right - rect.left, 300);
   EXPECT_EQ(rect.bottom - rect.top, 200);
   x = y = 0;
-  ASSERT_EQ(library.getDlgPos(tool, &x, &y), 0);
+  ASSERT_EQ(library.pFTX_GetDlgPos(tool, &x, &y), 0);
   EXPECT_EQ(x, 250);
   EXPECT_EQ(y, 180);
 
@@ -262,7 +264,7 @@ TEST_F(ToolWindowTest, DialogPositionsOnScreenOnly) {
     int16_t x, y;
   } ignored[] = {{-32768, 10}, {10, -32768}, {-1, 10}, {10, -1}, {int16_t(width + 1), 10}, {10, int16_t(height + 1)}};
   for (Case c : ignored) {
-    EXPECT_EQ(library.setDlgPos(tool, &c.x, &c.y), 0);
+    EXPECT_EQ(library.pFTX_SetDlgPos(tool, &c.x, &c.y), 0);
     EXPECT_EQ(windowRect(tool).left, 250) << c.x << "," << c.y;
     EXPECT_EQ(windowRect(tool).top, 180) << c.x << "," << c.y;
   }
@@ -270,11 +272,11 @@ TEST_F(ToolWindowTest, DialogPositionsOnScreenOnly) {
 
 TEST_F(ToolWindowTest, ControlsByIdentifier) {
   const HWND button = createButton(tool, 10, "Button");
-  EXPECT_EQ(library.getControl(tool, 10), button);
-  EXPECT_EQ(library.getControl(tool, 11), nullptr);
-  EXPECT_NE(library.showControl(tool, 10, 0), 0);  // was visible
+  EXPECT_EQ(library.pFTX_GetControl(tool, 10), button);
+  EXPECT_EQ(library.pFTX_GetControl(tool, 11), nullptr);
+  EXPECT_NE(library.pFTX_ShowControl(tool, 10, 0), 0);  // was visible
   EXPECT_FALSE(IsWindowVisible(button));
-  EXPECT_EQ(library.showControl(tool, 10, 1), 0);  // was hidden
+  EXPECT_EQ(library.pFTX_ShowControl(tool, 10, 1), 0);  // was hidden
   EXPECT_TRUE(IsWindowVisible(button));
 }
 
@@ -286,7 +288,7 @@ TEST_F(ToolWindowTest, AcceleratorsForListedControls) {
   const HWND summer = createButton(tool, 13, "\xE9t\xE9");
   const HWND preview = createButton(tool, 14, "Pre&view");
   const int32_t ids[] = {10, 11, 13, 14};
-  ASSERT_EQ(library.resolveShortcuts(tool, ids, 4, 0, 1), 0);
+  ASSERT_EQ(library.pFTXW_ResolveShortcuts(tool, ids, 4, 0, 1), 0);
   EXPECT_EQ(textOf(ok), "&OK");
   EXPECT_EQ(textOf(apply), "&Apply");
   EXPECT_EQ(textOf(add), "A&dd");
@@ -296,16 +298,16 @@ TEST_F(ToolWindowTest, AcceleratorsForListedControls) {
 
   // Released, the listed controls choose again from their texts.
   const int32_t again[] = {14};
-  ASSERT_EQ(library.resolveShortcuts(tool, again, 1, 1, 1), 0);
+  ASSERT_EQ(library.pFTXW_ResolveShortcuts(tool, again, 1, 1, 1), 0);
   EXPECT_EQ(textOf(preview), "&Preview");
 }
 
 TEST_F(ToolWindowTest, FocusBackToTheHostWhenForced) {
   SetActiveWindow(tool);
   ASSERT_EQ(GetActiveWindow(), tool);
-  EXPECT_EQ(library.setFinaleInFocus(0), nullptr);  // not preferred
+  EXPECT_EQ(library.pFTX_SetFinaleInFocus(0), nullptr);  // not preferred
   EXPECT_EQ(GetActiveWindow(), tool);
-  EXPECT_EQ(library.setFinaleInFocus(1), tool);
+  EXPECT_EQ(library.pFTX_SetFinaleInFocus(1), tool);
   EXPECT_EQ(GetActiveWindow(), hostWindow);
 }
 
@@ -330,7 +332,7 @@ TEST(KeyPressed, ReadsTheThreadsKeyState) {
     BYTE keys[256] = {};
     for (int vk : c.down) keys[vk] = 0x80;
     ASSERT_TRUE(SetKeyboardState(keys));
-    EXPECT_EQ(library.keyPressed(), c.bits) << "keys down: " << c.down.size();
+    EXPECT_EQ(library.pFTX_KeyPressed(), c.bits) << "keys down: " << c.down.size();
   }
   SetKeyboardState(saved);
 }
@@ -339,7 +341,7 @@ TEST(KeyPressed, ReadsTheThreadsKeyState) {
 // output and never changes the caller's text, which may be a constant.
 TEST(DebugConsole, WritesAnOemCopy) {
   ASSERT_NE(library.module, nullptr);
-  EXPECT_EQ(library.printfOutput(""), 1);  // creates the console when the process has none
+  EXPECT_EQ(library.pFTX_printfOutput(""), 1);  // creates the console when the process has none
 
   char path[MAX_PATH];
   GetTempPathA(MAX_PATH, path);
@@ -350,7 +352,7 @@ TEST(DebugConsole, WritesAnOemCopy) {
   const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
   SetStdHandle(STD_OUTPUT_HANDLE, file);
   static const char kText[] = "Caf\xE9 au lait\n";  // read-only
-  const int16_t result = library.printfOutput(kText);
+  const int16_t result = library.pFTX_printfOutput(kText);
   SetStdHandle(STD_OUTPUT_HANDLE, out);
 
   EXPECT_EQ(result, 1);
@@ -378,9 +380,9 @@ TEST(LoadUrl, LocalFiles) {
     WriteFile(file, "@exit 0\r\n", 9, &written, nullptr);
     CloseHandle(file);
   }
-  EXPECT_EQ(library.loadUrl(batch.c_str()), 0);
-  EXPECT_EQ(library.loadUrl(unknown.c_str()), 10);
-  EXPECT_EQ(library.loadUrl((std::string(folder) + "zelto-missing.txt").c_str()), 6);
+  EXPECT_EQ(library.pFTX_LoadURL(batch.c_str()), 0);
+  EXPECT_EQ(library.pFTX_LoadURL(unknown.c_str()), 10);
+  EXPECT_EQ(library.pFTX_LoadURL((std::string(folder) + "zelto-missing.txt").c_str()), 6);
   DeleteFileA(unknown.c_str());
   // The batch file is in use until its program has read it.
   for (int i = 0; i < 50 && !DeleteFileA(batch.c_str()); ++i) Sleep(100);

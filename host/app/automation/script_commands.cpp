@@ -14,6 +14,7 @@
 #include "host_app.h"
 #include "plugins.h"
 #include "record_key.h"
+#include "sequence_check.h"
 
 namespace zhost {
 
@@ -359,6 +360,64 @@ bool editsCommand(const CommandLine& line) {
   return true;
 }
 
+// "sequence calls" or "sequence <module> <export>", then the expected entries,
+// one a line ("optional" first for one that may be missing), up to "end".
+bool sequenceCommand(const CommandLine& line) {
+  std::vector<ExpectedEntry> expected;
+  bool ended = false;
+  std::string text;
+  while (!ended && line.session.nextLine(&text)) {
+    const size_t from = text.find_first_not_of(" \t");
+    if (from == std::string::npos || text[from] == '#') continue;
+    text = text.substr(from, text.find_last_not_of(" \t") + 1 - from);
+    scriptOutput().echo(text);
+    if (text == "end") ended = true;
+    else if (text.compare(0, 9, "optional ") == 0) expected.push_back({text.substr(9), true, line.session.lineNo});
+    else expected.push_back({text, false, line.session.lineNo});
+  }
+  if (!ended) return line.fail("the sequence table has no \"end\" line");
+  const int endLine = line.session.lineNo;
+  // Checked after the table is read, so that its lines are never run as commands.
+  if (line.arg(1) != "calls" && line.argCount() != 2) return line.usage();
+
+  // The log, taken: the next table compares what happened after this one.
+  std::vector<std::string> actual;
+  if (line.arg(1) == "calls") {
+    actual = app().calls.lines();
+    app().calls.clear();
+  } else {
+    // The export writes its log since it was last taken as lines and returns
+    // the text's length: int32 __stdcall (char* buffer, int32 size).
+    using TakeLog = int32_t(WINAPI*)(char*, int32_t);
+    HMODULE module = GetModuleHandleA(line.arg(1).c_str());
+    const auto take = module ? reinterpret_cast<TakeLog>(reinterpret_cast<void*>(GetProcAddress(module, line.arg(2).c_str()))) : nullptr;
+    if (!take) return line.fail("no loaded module " + line.arg(1) + " exports " + line.arg(2));
+    std::vector<char> buffer(65536);
+    const int32_t length = take(buffer.data(), static_cast<int32_t>(buffer.size()));
+    if (length < 0 || length >= static_cast<int32_t>(buffer.size()))
+      return line.fail(line.arg(2) + " returned a log of " + std::to_string(length) + " bytes");
+    const std::string log(buffer.data(), static_cast<size_t>(length));
+    for (size_t at = 0; at < log.size();) {
+      size_t end = log.find('\n', at);
+      if (end == std::string::npos) end = log.size();
+      actual.push_back(log.substr(at, end - at));
+      at = end + 1;
+    }
+  }
+
+  const SequenceDifference d = compareSequence(expected, actual);
+  if (!d.found) {
+    scriptOutput().line("sequence ok");
+    return true;
+  }
+  // The error names the table's line; the whole log follows, the differing entry marked.
+  scriptOutput().setPosition(line.session.script, d.expected < expected.size() ? expected[d.expected].scriptLine : endLine);
+  std::string message = "sequence differs at " + describeDifference(expected, actual, d);
+  for (size_t i = 0; i < actual.size(); ++i)
+    message += "\n  " + std::string(i == d.actual ? ">" : "|") + " " + std::to_string(i + 1) + " " + actual[i];
+  return line.fail(message);
+}
+
 // ---- Checks and control -------------------------------------------------------
 
 bool expectCommand(const CommandLine& line) {
@@ -388,7 +447,15 @@ bool failsCommand(const CommandLine& line) {
   std::string innerError;
   if (runScriptCommand(line.session, inner, line.argsFrom(1), &innerError))
     return line.fail("the command succeeded: " + inner);
-  scriptOutput().line("failed: " + innerError);
+  // A message of several lines (a sequence's log) is its first line and the
+  // lines after it, each a result of its own.
+  size_t at = 0;
+  for (std::string prefix = "failed: "; at <= innerError.size(); prefix.clear()) {
+    size_t end = innerError.find('\n', at);
+    if (end == std::string::npos) end = innerError.size();
+    scriptOutput().line(prefix + innerError.substr(at, end - at));
+    at = end + 1;
+  }
   return true;
 }
 
@@ -445,6 +512,7 @@ const std::vector<ScriptCommand>& scriptCommands() {
       {"log", "[clear]", 0, logCommand},
       {"count", "\"<start of a call-log line>\"", 1, countCommand},
       {"edits", "", 0, editsCommand},
+      {"sequence", "calls | sequence <module> <export>, then the expected entries up to \"end\"", 0, sequenceCommand},
       // Checks and control
       {"expect", "<line>", 0, expectCommand},
       {"clearkey", "\"<subkey of HKEY_CURRENT_USER>\"", 1, clearkeyCommand},

@@ -16,8 +16,15 @@ namespace zhost {
 struct ScriptSession {
   std::string script;               // the script file, as a Windows path
   std::string defaultPluginFolder;  // what "plugins" without a folder loads
+  std::string text;                 // the whole script
+  size_t next = 0;                  // where its next line starts
   int lineNo = 0;
   bool quit = false;
+
+  // The next line of the script, without its line end; false at the end.  A
+  // command that takes a table of lines after its own ("sequence") reads them
+  // with this, so the runner goes on after the table.
+  bool nextLine(std::string* line);
 };
 
 struct ScriptCommand;

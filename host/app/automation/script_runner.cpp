@@ -65,6 +65,21 @@ std::string folderOf(const std::string& file) {
 
 // ---- Runner -------------------------------------------------------------------
 
+}  // namespace
+
+bool ScriptSession::nextLine(std::string* line) {
+  if (next >= text.size()) return false;
+  size_t end = text.find('\n', next);
+  if (end == std::string::npos) end = text.size();
+  *line = text.substr(next, end - next);
+  next = end + 1;
+  ++lineNo;
+  if (!line->empty() && line->back() == '\r') line->pop_back();
+  return true;
+}
+
+namespace {
+
 class Runner {
  public:
   Runner(std::string script, std::string pluginFolder) {
@@ -105,17 +120,11 @@ int Runner::run() {
                          ", not 1252: run the host with an English locale");
   }
   startModalWatch();
-  int& lineNo = session_.lineNo;
-  size_t start = 0;
-  while (start < text.size() && !session_.quit) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    start = end + 1;
-    ++lineNo;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  session_.text = std::move(text);
+  std::string line;
+  while (!session_.quit && session_.nextLine(&line)) {
     std::vector<ScriptToken> tokens;
-    scriptOutput().setPosition(script, lineNo);
+    scriptOutput().setPosition(script, session_.lineNo);
     if (!tokenizeScriptLine(line, &tokens, &error)) {
       scriptOutput().error(error);
       continue;
@@ -128,7 +137,7 @@ int Runner::run() {
     error.clear();
     if (!runScriptCommand(session_, command, tokens, &error)) scriptOutput().error(error);
   }
-  scriptOutput().setPosition(script, lineNo);
+  scriptOutput().setPosition(script, session_.lineNo);
   const bool ok = finish();
   scriptOutput().line(ok ? "script passed" : "script failed: " + std::to_string(scriptOutput().errors()) + " errors");
   return ok ? 0 : 1;

@@ -20,8 +20,9 @@ namespace zhost {
 
 std::vector<ScriptToken> CommandLine::argsFrom(size_t i) const {
   const size_t from = first + i - 1;
-  return from < tokens.size() ? std::vector<ScriptToken>(tokens.begin() + static_cast<std::ptrdiff_t>(from), tokens.end())
-                              : std::vector<ScriptToken>();
+  return from < tokens.size()
+             ? std::vector<ScriptToken>(tokens.begin() + static_cast<std::ptrdiff_t>(from), tokens.end())
+             : std::vector<ScriptToken>();
 }
 
 std::string CommandLine::rest() const {
@@ -229,7 +230,8 @@ bool commandCommand(const CommandLine& line) {
   const std::string name = line.command.name;
   scriptOutput().line(name + " " + std::to_string(id));
   if (name == "command") SendMessageA(app().frame, WM_COMMAND, MAKEWPARAM(id, 0), 0);
-  else PostMessageA(app().frame, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+  else
+    PostMessageA(app().frame, WM_COMMAND, MAKEWPARAM(id, 0), 0);
   pumpUntilIdle();
   return true;
 }
@@ -260,10 +262,14 @@ bool keysCommand(const CommandLine& line) {
   for (size_t i = 1; i <= line.argCount(); ++i) {
     const std::string k = line.arg(i);
     if (k == "ctrl") keys[VK_CONTROL] = keys[VK_LCONTROL] = 0x80;
-    else if (k == "shift") keys[VK_SHIFT] = keys[VK_LSHIFT] = 0x80;
-    else if (k == "alt") keys[VK_MENU] = keys[VK_LMENU] = 0x80;
-    else if (k == "esc") keys[VK_ESCAPE] = 0x80;
-    else if (k != "none") return line.fail("unknown key '" + k + "' (ctrl, shift, alt, esc, none)");
+    else if (k == "shift")
+      keys[VK_SHIFT] = keys[VK_LSHIFT] = 0x80;
+    else if (k == "alt")
+      keys[VK_MENU] = keys[VK_LMENU] = 0x80;
+    else if (k == "esc")
+      keys[VK_ESCAPE] = 0x80;
+    else if (k != "none")
+      return line.fail("unknown key '" + k + "' (ctrl, shift, alt, esc, none)");
   }
   SetKeyboardState(keys);
   return true;
@@ -372,8 +378,10 @@ bool sequenceCommand(const CommandLine& line) {
     text = text.substr(from, text.find_last_not_of(" \t") + 1 - from);
     scriptOutput().echo(text);
     if (text == "end") ended = true;
-    else if (text.compare(0, 9, "optional ") == 0) expected.push_back({text.substr(9), true, line.session.lineNo});
-    else expected.push_back({text, false, line.session.lineNo});
+    else if (text.compare(0, 9, "optional ") == 0)
+      expected.push_back({text.substr(9), true, line.session.lineNo});
+    else
+      expected.push_back({text, false, line.session.lineNo});
   }
   if (!ended) return line.fail("the sequence table has no \"end\" line");
   const int endLine = line.session.lineNo;
@@ -390,7 +398,9 @@ bool sequenceCommand(const CommandLine& line) {
     // the text's length: int32 __stdcall (char* buffer, int32 size).
     using TakeLog = int32_t(WINAPI*)(char*, int32_t);
     HMODULE module = GetModuleHandleA(line.arg(1).c_str());
-    const auto take = module ? reinterpret_cast<TakeLog>(reinterpret_cast<void*>(GetProcAddress(module, line.arg(2).c_str()))) : nullptr;
+    const auto take =
+        module ? reinterpret_cast<TakeLog>(reinterpret_cast<void*>(GetProcAddress(module, line.arg(2).c_str())))
+               : nullptr;
     if (!take) return line.fail("no loaded module " + line.arg(1) + " exports " + line.arg(2));
     std::vector<char> buffer(65536);
     const int32_t length = take(buffer.data(), static_cast<int32_t>(buffer.size()));
@@ -411,7 +421,8 @@ bool sequenceCommand(const CommandLine& line) {
     return true;
   }
   // The error names the table's line; the whole log follows, the differing entry marked.
-  scriptOutput().setPosition(line.session.script, d.expected < expected.size() ? expected[d.expected].scriptLine : endLine);
+  scriptOutput().setPosition(line.session.script,
+                             d.expected < expected.size() ? expected[d.expected].scriptLine : endLine);
   std::string message = "sequence differs at " + describeDifference(expected, actual, d);
   for (size_t i = 0; i < actual.size(); ++i)
     message += "\n  " + std::string(i == d.actual ? ">" : "|") + " " + std::to_string(i + 1) + " " + actual[i];
@@ -425,8 +436,8 @@ bool expectCommand(const CommandLine& line) {
   const std::vector<std::string>& printed = scriptOutput().lastResults();
   for (const std::string& result : printed)
     if (result == wanted) return true;
-  std::string message = "expected the line '" + wanted + "'; the previous command printed " +
-                        std::to_string(printed.size()) + " lines";
+  std::string message =
+      "expected the line '" + wanted + "'; the previous command printed " + std::to_string(printed.size()) + " lines";
   for (const std::string& result : printed) message += "\n  | " + result;
   return line.fail(message);
 }

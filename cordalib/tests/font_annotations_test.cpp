@@ -21,9 +21,7 @@ using namespace corda;
 using fansamples::FanWriter;
 using Bytes = std::vector<uint8_t>;
 
-std::filesystem::path samplesFolder() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "samples" / "fan";
-}
+std::filesystem::path samplesFolder() { return std::filesystem::path(ZELTO_SAMPLES_DIR) / "fan"; }
 
 // The committed sample files are what the generator writes.  With
 // ZELTO_WRITE_FAN_SAMPLES=1 the test writes them instead.
@@ -120,7 +118,7 @@ TEST(FontAnnotationFile, DamagedFilesKeepWhatCameBefore) {
        [] { FanWriter w(false); w.fontChunk("A", kOne); size_t at = w.size(); w.fontChunk("B", kOne); w.setLength(at, 0xFFFFFFF0u); return w.bytes(); },
        {"A"}},
       {"chunk beyond the end",
-       [] { FanWriter w(false); w.fontChunk("A", kOne); w.fontChunk("B", kOne); Bytes b = w.bytes(); b.pop_back(); return b; },
+       [] { FanWriter w(false); w.fontChunk("A", kOne); w.fontChunk("B", kOne); Bytes b = w.bytes(); b.resize(b.size() - 1); return b; },
        {"A"}},
       {"font chunk shorter than its head is skipped",
        [] { FanWriter w(false); size_t at = w.size(); w.fontChunk("A", kOne); w.setLength(at, 41); Bytes b = w.bytes();

@@ -5,5 +5,5 @@
 plugins
 expect plugin hookprobe.fxt loaded: 0 items
 expect plugin layerprobe.fxt loaded: 0 items
-fails call hookprobe.fxt ProbeCount i32 "sent WM_MDICREATE" 5
-expect failed: ProbeCount with 2 arguments moved the stack by -4 bytes (wrong argument count or calling convention)
+fails call hookprobe.fxt ProbeLog i32 buf:8 8 5
+expect failed: ProbeLog with 3 arguments moved the stack by -4 bytes (wrong argument count or calling convention)

@@ -6,27 +6,40 @@ plugins
 expect plugin hookprobe.fxt loaded: 0 items
 expect plugin layerprobe.fxt loaded: 0 items
 new
-call hookprobe.fxt ProbeCount i32 "sent WM_MDICREATE"
-expect result ProbeCount 1
-call hookprobe.fxt ProbeClear void
+sequence hookprobe.fxt ProbeLog
+  sent WM_MDICREATE
+  sent WM_MDIACTIVATE
+end
 
 post 10501
-call hookprobe.fxt ProbeCount i32 "dequeued WM_COMMAND 10501"
-expect result ProbeCount 1
+sequence hookprobe.fxt ProbeLog
+  dequeued WM_COMMAND 10501
+end
 command 10502
-call hookprobe.fxt ProbeCount i32 "sent WM_COMMAND 10502"
-expect result ProbeCount 1
-call hookprobe.fxt ProbeCount i32 "dequeued WM_COMMAND 10502"
-expect result ProbeCount 0
+sequence hookprobe.fxt ProbeLog
+  sent WM_COMMAND 10502
+end
 call FINALE.EXE FX_ExecuteMenuItem i16 10501 0x0A010000
-call hookprobe.fxt ProbeCount i32 "sent WM_COMMAND 10501"
-expect result ProbeCount 0
-call hookprobe.fxt ProbeCount i32 "dequeued WM_COMMAND 10501"
-expect result ProbeCount 1
+expect result FX_ExecuteMenuItem 1
+sequence hookprobe.fxt ProbeLog
+end
 
 close
-call hookprobe.fxt ProbeCount i32 "sent WM_MDIDESTROY"
-expect result ProbeCount 1
+sequence hookprobe.fxt ProbeLog
+  sent WM_MDIDESTROY
+  sent WM_MDIACTIVATE
+end
+
+# A table that departs from the log names the first difference; "optional"
+# entries may be missing.
+post 10501
+fails sequence hookprobe.fxt ProbeLog
+  optional sent WM_MDIACTIVATE
+  sent WM_COMMAND 10501
+end
+expect failed: sequence differs at log entry 1: expected "sent WM_COMMAND 10501", found "dequeued WM_COMMAND 10501"
+sequence hookprobe.fxt ProbeLog
+end
 
 # The automation's export calls: callbacks log their calls.
 call hookprobe.fxt ProbeNotify i32 cb 54 0x1234

@@ -1,10 +1,12 @@
 // hookprobe.fxt: a test plug-in that watches the host's thread through the
 // same kinds of window hooks the real plug-ins install, so scripts can check
-// which messages the host sends, posts and takes from its queue.
+// which messages the host sends, posts and takes from its queue, in order.
+// Win32.
 #include <windows.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -73,15 +75,19 @@ ENTRY void WINAPI FinaleExtensionTerminate(int32_t) {
   g_callWndProc = g_getMessage = nullptr;
 }
 
-// How often the event (e.g. "sent WM_MDICREATE", "dequeued WM_COMMAND 10501")
-// was seen since the last ProbeClear.
-ENTRY int32_t WINAPI ProbeCount(const char* event) {
-  int32_t n = 0;
-  for (const std::string& e : g_events) n += e == event;
-  return n;
+// Takes the log: the events since it was last taken, one a line in the order
+// they happened ("sent WM_MDICREATE", "dequeued WM_COMMAND 10501"), for the
+// scripts' "sequence" tables.  Returns the text's length; a buffer too small
+// gets nothing and keeps the log.
+ENTRY int32_t WINAPI ProbeLog(char* buffer, int32_t size) {
+  std::string text;
+  for (const std::string& e : g_events) text += (text.empty() ? "" : "\n") + e;
+  const int32_t length = static_cast<int32_t>(text.size());
+  if (!buffer || length >= size) return length;
+  std::memcpy(buffer, text.c_str(), text.size() + 1);
+  g_events.clear();
+  return length;
 }
-
-ENTRY void WINAPI ProbeClear() { g_events.clear(); }
 
 // Calls a notification callback once, as a library raising an event would:
 // (event, 2, pointer to the 16-bit value).

@@ -1,0 +1,582 @@
+// The script commands: one handler each and the table that names them
+// (docs/automation.md is the reference of what each does and prints).  Win32.
+#include "script_commands.h"
+
+#include <windows.h>
+#include <shlwapi.h>
+
+#include <string>
+#include <vector>
+
+#include "automation.h"
+#include "document_file.h"
+#include "export_table.h"
+#include "host_app.h"
+#include "plugins.h"
+#include "record_key.h"
+#include "sequence_check.h"
+
+namespace zhost {
+
+std::vector<ScriptToken> CommandLine::argsFrom(size_t i) const {
+  const size_t from = first + i - 1;
+  return from < tokens.size()
+             ? std::vector<ScriptToken>(tokens.begin() + static_cast<std::ptrdiff_t>(from), tokens.end())
+             : std::vector<ScriptToken>();
+}
+
+std::string CommandLine::rest() const {
+  // Skips the command's words as written; blanks between them may vary.
+  size_t at = 0;
+  for (size_t w = 0; w < first; ++w) {
+    at = raw.find_first_not_of(" \t", at);
+    at = raw.find_first_of(" \t", at);
+    if (at == std::string::npos) return std::string();
+  }
+  return raw.substr(at + 1);
+}
+
+bool CommandLine::usage() const { return fail(std::string("usage: ") + command.name + " " + command.usage); }
+
+namespace {
+
+using Tokens = std::vector<ScriptToken>;
+
+void printDocument(const OpenDocument& d) {
+  std::string line = "document " + std::to_string(d.number) + " " + quoteText(d.doc.path);
+  if (d.number == app().currentDocument) line += " current";
+  scriptOutput().line(line);
+}
+
+OpenDocument* currentDocument(const CommandLine& line) {
+  OpenDocument* d = app().current();
+  if (!d) line.fail("no document is open");
+  return d;
+}
+
+bool findMenuItem(HMENU menu, const std::string& caption, UINT* id) {
+  const int count = GetMenuItemCount(menu);
+  for (int i = 0; i < count; ++i) {
+    if (HMENU sub = GetSubMenu(menu, i)) {
+      if (findMenuItem(sub, caption, id)) return true;
+      continue;
+    }
+    char text[256] = {};
+    GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+    std::string label = text;
+    const size_t tab = label.find('\t');
+    if (tab != std::string::npos) label.resize(tab);
+    if (label == caption || withoutAccessKeys(label) == caption) {
+      *id = GetMenuItemID(menu, i);
+      return true;
+    }
+  }
+  return false;
+}
+
+void listMenu(HMENU menu, const std::string& prefix) {
+  const int count = GetMenuItemCount(menu);
+  for (int i = 0; i < count; ++i) {
+    char text[256] = {};
+    GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+    const std::string position = prefix + std::to_string(i);
+    if (HMENU sub = GetSubMenu(menu, i)) {
+      scriptOutput().line("menu " + position + " " + quoteText(text));
+      listMenu(sub, position + ".");
+    } else {
+      scriptOutput().line("item " + position + " " + quoteText(text) + " " + std::to_string(GetMenuItemID(menu, i)));
+    }
+  }
+}
+
+// "cmper inci [more more]", or "entry index [last word]" for entry-numbered tags.
+bool parseNumbersTokens(uint32_t tag, const Tokens& t, size_t from, RecordNumbers* n, std::string* error) {
+  const size_t count = t.size() - from;
+  const bool entry = numberingOf(tag) == Numbering::EntryIndex;
+  if (count < 2 || count > (entry ? 3 : 4)) {
+    *error = entry ? "expected: entry index [last word]" : "expected: cmper inci [more more]";
+    return false;
+  }
+  int64_t v[4] = {};
+  for (size_t i = 0; i < count; ++i) {
+    if (!parseScriptInt(t[from + i].text, &v[i])) {
+      *error = "bad number '" + t[from + i].text + "'";
+      return false;
+    }
+  }
+  if (entry) {
+    *n = RecordNumbers::ofEntry(static_cast<int32_t>(v[0]), static_cast<int16_t>(v[1]));
+    n->setWord(3, static_cast<int16_t>(v[2]));
+  } else {
+    *n = RecordNumbers::of(static_cast<int16_t>(v[0]), static_cast<int16_t>(v[1]), static_cast<int16_t>(v[2]),
+                           static_cast<int16_t>(v[3]));
+  }
+  return true;
+}
+
+// ---- Set-up -------------------------------------------------------------------
+
+bool versionCommand(const CommandLine& line) {
+  int64_t v;
+  if (app().pluginsLoaded) return line.fail("the host version is chosen before plug-ins load");
+  if (!parseScriptInt(line.arg(1), &v)) return line.fail("bad version word '" + line.arg(1) + "'");
+  app().versionWord = static_cast<uint32_t>(v);
+  char hex[16];
+  wsprintfA(hex, "0x%08X", app().versionWord);
+  scriptOutput().line(std::string("version ") + hex);
+  return true;
+}
+
+bool withholdCommand(const CommandLine& line) {
+  if (app().pluginsLoaded) return line.fail("functions are withheld before plug-ins load");
+  if (!withholdExport(line.arg(1))) return line.fail("the host exports no '" + line.arg(1) + "'");
+  scriptOutput().line("withheld " + line.arg(1));
+  return true;
+}
+
+bool pluginsCommand(const CommandLine& line) {
+  // More folders may follow the first; "$plugins" stands for the default folder.
+  std::string folder = line.session.defaultPluginFolder;
+  if (line.argCount() > 0) {
+    folder = line.arg(1);
+    if (folder.compare(0, 8, "$plugins") == 0) {
+      folder = line.session.defaultPluginFolder + folder.substr(8);
+      for (char& c : folder)
+        if (c == '/') c = '\\';
+    } else {
+      folder = scriptInputPath(line.session, folder);
+    }
+  }
+  loadPlugins(folder, [](const std::string& text) { scriptOutput().line(text); });
+  pumpUntilIdle();
+  return true;
+}
+
+// ---- Documents ----------------------------------------------------------------
+
+bool openCommand(const CommandLine& line) {
+  OpenDocument* d = openDocumentFile(scriptInputPath(line.session, line.arg(1)), line.errorOut());
+  if (!d) return line.fail(line.arg(1) + ": " + *line.errorOut());
+  pumpUntilIdle();
+  printDocument(*d);
+  return true;
+}
+
+bool newCommand(const CommandLine& line) {
+  OpenDocument* d = newDocument(line.arg(1));
+  pumpUntilIdle();
+  printDocument(*d);
+  return true;
+}
+
+bool closeCommand(const CommandLine& line) {
+  OpenDocument* d = currentDocument(line);
+  if (!d) return false;
+  const int32_t number = d->number;
+  closeDocument(number);
+  pumpUntilIdle();
+  scriptOutput().line("closed " + std::to_string(number));
+  return true;
+}
+
+// "current" and "front": "front" also brings the document's window to the front.
+bool currentCommand(const CommandLine& line) {
+  int64_t n;
+  OpenDocument* d = parseScriptInt(line.arg(1), &n) ? app().findDocument(static_cast<int32_t>(n)) : nullptr;
+  if (!d) return line.fail("no document " + line.arg(1));
+  if (std::string(line.command.name) == "front") activateDocument(*d);
+  app().currentDocument = d->number;
+  pumpUntilIdle();
+  printDocument(*d);
+  return true;
+}
+
+bool documentsCommand(const CommandLine&) {
+  for (auto& d : app().documents) printDocument(*d);
+  return true;
+}
+
+bool saveCommand(const CommandLine& line) {
+  OpenDocument* d = currentDocument(line);
+  if (!d) return false;
+  const std::string file = line.argCount() > 0 ? scriptOutputPath(line.arg(1)) : d->file;
+  if (file.empty()) return line.fail("a new document is saved with: save <file>");
+  if (!saveDocument(*d, file, line.errorOut())) return false;
+  scriptOutput().line("saved " + quoteText(line.arg(1).empty() ? file : line.arg(1)));
+  return true;
+}
+
+// ---- Menus, commands and modal windows ----------------------------------------
+
+bool menusCommand(const CommandLine&) {
+  listMenu(GetMenu(app().frame), "");
+  return true;
+}
+
+bool menuCommand(const CommandLine& line) {
+  UINT id = 0;
+  if (!findMenuItem(GetMenu(app().frame), line.arg(1), &id)) return line.fail("no menu item " + quoteText(line.arg(1)));
+  scriptOutput().line("menu " + quoteText(line.arg(1)) + " command " + std::to_string(id));
+  PostMessageA(app().frame, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+  pumpUntilIdle();
+  return true;
+}
+
+// "command" sends WM_COMMAND, "post" posts it and lets the message loop take it.
+bool commandCommand(const CommandLine& line) {
+  int64_t id;
+  if (!parseScriptInt(line.arg(1), &id) || id <= 0 || id > 0xFFFF)
+    return line.fail("bad command number '" + line.arg(1) + "'");
+  const std::string name = line.command.name;
+  scriptOutput().line(name + " " + std::to_string(id));
+  if (name == "command") SendMessageA(app().frame, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+  else
+    PostMessageA(app().frame, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+  pumpUntilIdle();
+  return true;
+}
+
+bool answerMsgboxCommand(const CommandLine& line) {
+  declareModalAnswer(ModalAnswer{"msgbox", line.arg(1), line.session.lineNo, {}});
+  return true;
+}
+
+bool answerDialogCommand(const CommandLine& line) {
+  declareModalAnswer(ModalAnswer{"dialog", line.arg(1), line.session.lineNo, line.argsFrom(2)});
+  return true;
+}
+
+bool timeoutCommand(const CommandLine& line) {
+  int64_t ms;
+  if (!parseScriptInt(line.arg(1), &ms) || ms < 0) return line.fail("bad milliseconds '" + line.arg(1) + "'");
+  setModalTimeout(static_cast<DWORD>(ms));
+  return true;
+}
+
+bool keysCommand(const CommandLine& line) {
+  // Holds modifier keys in this thread's key state until the next "keys"
+  // line, as if the user held them: ctrl, shift, alt, esc, or none.
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  for (int vk : {VK_CONTROL, VK_LCONTROL, VK_SHIFT, VK_LSHIFT, VK_MENU, VK_LMENU, VK_ESCAPE}) keys[vk] = 0;
+  for (size_t i = 1; i <= line.argCount(); ++i) {
+    const std::string k = line.arg(i);
+    if (k == "ctrl") keys[VK_CONTROL] = keys[VK_LCONTROL] = 0x80;
+    else if (k == "shift")
+      keys[VK_SHIFT] = keys[VK_LSHIFT] = 0x80;
+    else if (k == "alt")
+      keys[VK_MENU] = keys[VK_LMENU] = 0x80;
+    else if (k == "esc")
+      keys[VK_ESCAPE] = 0x80;
+    else if (k != "none")
+      return line.fail("unknown key '" + k + "' (ctrl, shift, alt, esc, none)");
+  }
+  SetKeyboardState(keys);
+  return true;
+}
+
+bool activateappCommand(const CommandLine& line) {
+  // The host application gains (1) or loses (0) the activation, as when the
+  // user switches to or away from it.
+  int64_t active = 0;
+  if (!parseScriptInt(line.arg(1), &active)) return line.usage();
+  SendMessageA(app().frame, WM_ACTIVATEAPP, active != 0, 0);
+  pumpUntilIdle();
+  return true;
+}
+
+bool sleepCommand(const CommandLine& line) {
+  int64_t ms;
+  if (!parseScriptInt(line.arg(1), &ms) || ms < 0) return line.fail("bad milliseconds '" + line.arg(1) + "'");
+  const DWORD until = GetTickCount() + static_cast<DWORD>(ms);
+  while (static_cast<int32_t>(until - GetTickCount()) > 0) {
+    pumpUntilIdle();
+    Sleep(10);
+  }
+  return true;
+}
+
+// ---- Calling exports ----------------------------------------------------------
+
+bool callCommand(const CommandLine& line) {
+  const bool ok = callExport(line.argsFrom(1), line.errorOut());
+  pumpUntilIdle();
+  return ok;
+}
+
+bool lookupCommand(const CommandLine& line) {
+  HMODULE module = GetModuleHandleA(line.arg(1).c_str());
+  const bool found = module && GetProcAddress(module, line.arg(2).c_str());
+  scriptOutput().line("lookup " + line.arg(1) + " " + line.arg(2) + (found ? " found" : " missing"));
+  return true;
+}
+
+// ---- Records, the call log and edits ------------------------------------------
+
+// "record", "check record" and "check norecord": the record as document syntax,
+// or a comparison with the expected record written after the numbers.
+bool recordCommand(const CommandLine& line) {
+  const std::string name = line.command.name;
+  uint32_t tag = 0;
+  if (line.argCount() < 1 || !parseTagText(line.arg(1), &tag)) return line.fail("bad or missing tag");
+  const Tokens& t = line.tokens;
+  size_t end = t.size();
+  for (size_t i = line.first + 1; i < t.size(); ++i)
+    if (!t[i].quoted && (t[i].text == ":" || t[i].text == "=")) end = i;
+  RecordNumbers n;
+  if (!parseNumbersTokens(tag, Tokens(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(end)), line.first + 1, &n,
+                          line.errorOut()))
+    return false;
+  OpenDocument* d = currentDocument(line);
+  if (!d) return false;
+  const Bytes* data = d->doc.records.find(tag, n);
+  const std::string absent = "no record " + tagText(tag) + " " + numbersText(tag, n);
+  const std::string actual = data ? formatRecordLine(tag, n, *data) : absent;
+  if (name == "record") {
+    scriptOutput().line(actual);
+    return true;
+  }
+  const std::string expected = name == "check norecord" ? absent : "rec " + line.rest();
+  if (actual != expected) return line.fail("check failed: expected '" + expected + "', found '" + actual + "'");
+  scriptOutput().line("check ok");
+  return true;
+}
+
+bool logCommand(const CommandLine& line) {
+  if (line.arg(1) != "clear")
+    for (const std::string& entry : app().calls.lines()) scriptOutput().line("log " + entry);
+  app().calls.clear();
+  return true;
+}
+
+bool countCommand(const CommandLine& line) {
+  // Call-log lines since the last "log" that start with the text.
+  const std::string start = line.arg(1);
+  int n = 0;
+  for (const std::string& entry : app().calls.lines()) n += entry.compare(0, start.size(), start) == 0;
+  scriptOutput().line("count " + quoteText(start) + " " + std::to_string(n));
+  return true;
+}
+
+bool editsCommand(const CommandLine& line) {
+  OpenDocument* d = currentDocument(line);
+  if (!d) return false;
+  for (const std::string& label : d->history->undoLabels()) scriptOutput().line("undo " + quoteText(label));
+  for (const std::string& label : d->history->redoLabels()) scriptOutput().line("redo " + quoteText(label));
+  return true;
+}
+
+// "sequence calls" or "sequence <module> <export>", then the expected entries,
+// one a line ("optional" first for one that may be missing), up to "end".
+bool sequenceCommand(const CommandLine& line) {
+  std::vector<ExpectedEntry> expected;
+  bool ended = false;
+  std::string text;
+  while (!ended && line.session.nextLine(&text)) {
+    const size_t from = text.find_first_not_of(" \t");
+    if (from == std::string::npos || text[from] == '#') continue;
+    text = text.substr(from, text.find_last_not_of(" \t") + 1 - from);
+    scriptOutput().echo(text);
+    if (text == "end") ended = true;
+    else if (text.compare(0, 9, "optional ") == 0)
+      expected.push_back({text.substr(9), true, line.session.lineNo});
+    else
+      expected.push_back({text, false, line.session.lineNo});
+  }
+  if (!ended) return line.fail("the sequence table has no \"end\" line");
+  const int endLine = line.session.lineNo;
+  // Checked after the table is read, so that its lines are never run as commands.
+  if (line.arg(1) != "calls" && line.argCount() != 2) return line.usage();
+
+  // The log, taken: the next table compares what happened after this one.
+  std::vector<std::string> actual;
+  if (line.arg(1) == "calls") {
+    actual = app().calls.lines();
+    app().calls.clear();
+  } else {
+    // The export writes its log since it was last taken as lines and returns
+    // the text's length: int32 __stdcall (char* buffer, int32 size).
+    using TakeLog = int32_t(WINAPI*)(char*, int32_t);
+    HMODULE module = GetModuleHandleA(line.arg(1).c_str());
+    const auto take =
+        module ? reinterpret_cast<TakeLog>(reinterpret_cast<void*>(GetProcAddress(module, line.arg(2).c_str())))
+               : nullptr;
+    if (!take) return line.fail("no loaded module " + line.arg(1) + " exports " + line.arg(2));
+    std::vector<char> buffer(65536);
+    const int32_t length = take(buffer.data(), static_cast<int32_t>(buffer.size()));
+    if (length < 0 || length >= static_cast<int32_t>(buffer.size()))
+      return line.fail(line.arg(2) + " returned a log of " + std::to_string(length) + " bytes");
+    const std::string log(buffer.data(), static_cast<size_t>(length));
+    for (size_t at = 0; at < log.size();) {
+      size_t end = log.find('\n', at);
+      if (end == std::string::npos) end = log.size();
+      actual.push_back(log.substr(at, end - at));
+      at = end + 1;
+    }
+  }
+
+  const SequenceDifference d = compareSequence(expected, actual);
+  if (!d.found) {
+    scriptOutput().line("sequence ok");
+    return true;
+  }
+  // The error names the table's line; the whole log follows, the differing entry marked.
+  scriptOutput().setPosition(line.session.script,
+                             d.expected < expected.size() ? expected[d.expected].scriptLine : endLine);
+  std::string message = "sequence differs at " + describeDifference(expected, actual, d);
+  for (size_t i = 0; i < actual.size(); ++i)
+    message += "\n  " + std::string(i == d.actual ? ">" : "|") + " " + std::to_string(i + 1) + " " + actual[i];
+  return line.fail(message);
+}
+
+// ---- Checks and control -------------------------------------------------------
+
+bool expectCommand(const CommandLine& line) {
+  const std::string wanted = line.rest();
+  const std::vector<std::string>& printed = scriptOutput().lastResults();
+  for (const std::string& result : printed)
+    if (result == wanted) return true;
+  std::string message =
+      "expected the line '" + wanted + "'; the previous command printed " + std::to_string(printed.size()) + " lines";
+  for (const std::string& result : printed) message += "\n  | " + result;
+  return line.fail(message);
+}
+
+bool clearkeyCommand(const CommandLine& line) {
+  // Removes a key of the current user's registry with everything under it,
+  // so a test starts from settings it knows.
+  const LONG result = static_cast<LONG>(SHDeleteKeyA(HKEY_CURRENT_USER, line.arg(1).c_str()));
+  if (result != ERROR_SUCCESS && result != ERROR_FILE_NOT_FOUND)
+    return line.fail("cannot clear HKEY_CURRENT_USER\\" + line.arg(1) + " (error " + std::to_string(result) + ")");
+  scriptOutput().line("cleared " + quoteText(line.arg(1)));
+  return true;
+}
+
+bool failsCommand(const CommandLine& line) {
+  // The rest of the line is a command that must fail; its message is a result.
+  const std::string inner = line.rest();
+  std::string innerError;
+  if (runScriptCommand(line.session, inner, line.argsFrom(1), &innerError))
+    return line.fail("the command succeeded: " + inner);
+  // A message of several lines (a sequence's log) is its first line and the
+  // lines after it, each a result of its own.
+  size_t at = 0;
+  for (std::string prefix = "failed: "; at <= innerError.size(); prefix.clear()) {
+    size_t end = innerError.find('\n', at);
+    if (end == std::string::npos) end = innerError.size();
+    scriptOutput().line(prefix + innerError.substr(at, end - at));
+    at = end + 1;
+  }
+  return true;
+}
+
+bool screenshotCommand(const CommandLine& line) {
+  int64_t position = 0;
+  if (line.argCount() > 1 && (line.arg(2) != "menu" || !parseScriptInt(line.arg(3), &position))) return line.usage();
+  const std::string file = scriptOutputPath(line.arg(1));
+  const bool ok = line.argCount() > 1 ? screenshotMenu(app().frame, static_cast<int>(position), file, line.errorOut())
+                                      : screenshotWindow(app().frame, file, line.errorOut());
+  if (!ok) return false;
+  scriptOutput().line("screenshot " + quoteText(line.arg(1)));
+  return true;
+}
+
+bool quitCommand(const CommandLine& line) {
+  line.session.quit = true;
+  return true;
+}
+
+}  // namespace
+
+const std::vector<ScriptCommand>& scriptCommands() {
+  static const std::vector<ScriptCommand> table = {
+      // Set-up (before "plugins")
+      {"version", "<word>", 1, versionCommand},
+      {"withhold", "<FX_function>", 1, withholdCommand},
+      {"plugins", "[folder]", 0, pluginsCommand},
+      // Documents
+      {"open", "<file>", 1, openCommand},
+      {"new", "[\"<path>\"]", 0, newCommand},
+      {"close", "", 0, closeCommand},
+      {"current", "<document number>", 1, currentCommand},
+      {"front", "<document number>", 1, currentCommand},
+      {"documents", "", 0, documentsCommand},
+      {"save", "[file]", 0, saveCommand},
+      // Menus, commands and modal windows
+      {"menus", "", 0, menusCommand},
+      {"menu", "\"<caption>\"", 1, menuCommand},
+      {"command", "<number>", 1, commandCommand},
+      {"post", "<number>", 1, commandCommand},
+      {"answer msgbox", "<button>", 1, answerMsgboxCommand},
+      {"answer dialog", "\"<caption>\" <action> ...", 2, answerDialogCommand},
+      {"timeout", "<milliseconds>", 1, timeoutCommand},
+      {"keys", "<ctrl|shift|alt|esc|none> ...", 0, keysCommand},
+      {"activateapp", "<0|1>", 1, activateappCommand},
+      {"sleep", "<milliseconds>", 1, sleepCommand},
+      // Calling exports
+      {"call", "<module> <export> <result type> [argument ...]", 3, callCommand},
+      {"lookup", "<module> <export>", 2, lookupCommand},
+      // Records, the call log and edits
+      {"record", "<tag> <numbers>", 1, recordCommand},
+      {"check record", "<tag> <numbers> : <words> (or = \"<text>\")", 1, recordCommand},
+      {"check norecord", "<tag> <numbers>", 1, recordCommand},
+      {"log", "[clear]", 0, logCommand},
+      {"count", "\"<start of a call-log line>\"", 1, countCommand},
+      {"edits", "", 0, editsCommand},
+      {"sequence", "calls | sequence <module> <export>, then the expected entries up to \"end\"", 0, sequenceCommand},
+      // Checks and control
+      {"expect", "<line>", 0, expectCommand},
+      {"clearkey", "\"<subkey of HKEY_CURRENT_USER>\"", 1, clearkeyCommand},
+      {"fails", "<command ...>", 1, failsCommand},
+      {"screenshot", "<file.png> [menu <position>]", 1, screenshotCommand},
+      {"quit", "", 0, quitCommand},
+  };
+  return table;
+}
+
+namespace {
+
+// How many of the line's first words are this command's name (0: no match).
+size_t matchedWords(const ScriptCommand& command, const Tokens& t) {
+  size_t words = 0;
+  const std::string name = command.name;
+  size_t at = 0;
+  while (at <= name.size()) {
+    size_t blank = name.find(' ', at);
+    if (blank == std::string::npos) blank = name.size();
+    if (words >= t.size() || (words > 0 && t[words].quoted) || t[words].text != name.substr(at, blank - at)) return 0;
+    ++words;
+    at = blank + 1;
+  }
+  return words;
+}
+
+}  // namespace
+
+bool runScriptCommand(ScriptSession& session, const std::string& raw, const Tokens& tokens, std::string* error) {
+  const ScriptCommand* found = nullptr;
+  size_t words = 0;
+  for (const ScriptCommand& command : scriptCommands()) {
+    const size_t n = matchedWords(command, tokens);
+    if (n > words) {
+      found = &command;
+      words = n;
+    }
+  }
+  if (!found) {
+    // A first word that only starts longer names ("check", "answer"): their usages.
+    std::string usages;
+    for (const ScriptCommand& command : scriptCommands()) {
+      const std::string name = command.name;
+      if (name.compare(0, tokens[0].text.size() + 1, tokens[0].text + " ") == 0)
+        usages += (usages.empty() ? "" : " | ") + name + " " + command.usage;
+    }
+    *error = usages.empty() ? "unknown command '" + tokens[0].text + "'" : "usage: " + usages;
+    return false;
+  }
+  const CommandLine line(session, *found, raw, tokens, words, error);
+  if (line.argCount() < found->minArgs) return line.usage();
+  return found->run(line);
+}
+
+}  // namespace zhost

@@ -36,7 +36,10 @@ std::string CommandLine::rest() const {
   return raw.substr(at + 1);
 }
 
-bool CommandLine::usage() const { return fail(std::string("usage: ") + command.name + " " + command.usage); }
+bool CommandLine::usage() const {
+  const std::string arguments = command.usage;
+  return fail(std::string("usage: ") + command.name + (arguments.empty() ? "" : " " + arguments));
+}
 
 namespace {
 

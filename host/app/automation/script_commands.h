@@ -49,13 +49,14 @@ class CommandLine {
     return false;
   }
   bool usage() const;  // fails with "usage: <the command's usage>"
+  // Where a callee that reports through a std::string* puts its message.
+  std::string* errorOut() const { return error_; }
 
   ScriptSession& session;
   const ScriptCommand& command;
   const std::string& raw;  // the line from its command word on
   const std::vector<ScriptToken>& tokens;
   const size_t first;  // index of arg(1) in tokens
-  std::string* errorOut() const { return error_; }
 
  private:
   std::string* error_;

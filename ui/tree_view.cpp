@@ -281,7 +281,13 @@ void TreeView::EditText(TreeNode node) {
   SendMessageA(Handle(), TVM_EDITLABELA, 0, reinterpret_cast<LPARAM>(node));
 }
 
-void TreeView::EndEdit(bool cancel) { SendMessageA(Handle(), TVM_ENDEDITLABELNOW, cancel ? TRUE : FALSE, 0); }
+void TreeView::EndEdit(bool cancel) {
+  // Not every comctl32 leaves the text out of the notification of a cancelled
+  // edit, so the cancel is remembered here.
+  cancellingEdit_ = cancel;
+  SendMessageA(Handle(), TVM_ENDEDITLABELNOW, cancel ? TRUE : FALSE, 0);
+  cancellingEdit_ = false;
+}
 bool TreeView::IsEditing() const { return SendMessageA(Handle(), TVM_GETEDITCONTROL, 0, 0) != 0; }
 
 TreeHit TreeView::HitTest(int x, int y) const {
@@ -346,7 +352,7 @@ bool TreeView::HandleNotify(NMHDR* header, LRESULT& result) {
     }
     case TVN_ENDLABELEDITA: {
       auto* edit = reinterpret_cast<NMTVDISPINFOA*>(header);
-      if (!edit->item.pszText) return true;  // cancelled
+      if (!edit->item.pszText || cancellingEdit_) return true;  // cancelled
       std::string text = edit->item.pszText;
       Fire(OnEdited, edit->item.hItem, text);
       SetText(edit->item.hItem, text);

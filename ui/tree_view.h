@@ -126,6 +126,7 @@ class TreeView : public Control {
   void ReleaseData(TreeNode node);  // the subtree's data stays alive: it moved elsewhere
   void ExpandAll(TreeNode node, UINT action);
   bool IsInSubtree(TreeNode node, TreeNode root) const;
+  bool cancellingEdit_ = false;
 };
 
 }  // namespace ui

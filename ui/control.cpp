@@ -2,7 +2,7 @@
 // control shares.  Win32.
 #include "control.h"
 
-#include <cstdio>
+#include <unordered_map>
 
 #include "application.h"
 #include "form.h"
@@ -12,12 +12,13 @@ namespace ui {
 
 namespace {
 
-// The Control* of a window lives under a property name of this module's own, so a
-// second copy of the library in the process never takes another copy's objects.
-const char* ControlProperty() {
-  static char name[40];
-  if (!name[0]) std::snprintf(name, sizeof name, "ZeltoUiControl@%p", static_cast<const void*>(name));
-  return name;
+// The Control* of each window, kept in this module: the lookup runs for every
+// message and notification, and a window property costs a trip to the window
+// server under Wine (a fill of 10,000 list rows took nine times as long).  A
+// second copy of the library in the process keeps its own table.
+std::unordered_map<HWND, Control*>& Controls() {
+  static std::unordered_map<HWND, Control*> controls;
+  return controls;
 }
 
 bool IsOwnClass(const char* className) {
@@ -64,7 +65,8 @@ Control* Control::FindChild(const std::string& name) const {
 
 Control* Control::FromHandle(HWND window) {
   if (!window) return nullptr;
-  return static_cast<Control*>(GetPropA(window, ControlProperty()));
+  auto found = Controls().find(window);
+  return found == Controls().end() ? nullptr : found->second;
 }
 
 void Control::CreateHandle(const char* className, const std::string& text, DWORD style, DWORD exStyle,
@@ -90,14 +92,14 @@ void Control::CreateHandle(const char* className, const std::string& text, DWORD
 
 void Control::Attach(HWND window) {
   handle_ = window;
-  SetPropA(window, ControlProperty(), this);
+  Controls()[window] = this;
   SetPropA(window, kNameProperty, const_cast<char*>(name_.c_str()));
 }
 
 void Control::Detach() {
   if (!handle_) return;
   Application::CancelHint(this);
-  RemovePropA(handle_, ControlProperty());
+  Controls().erase(handle_);
   RemovePropA(handle_, kNameProperty);
   handle_ = nullptr;
 }

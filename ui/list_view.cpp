@@ -3,6 +3,8 @@
 
 #include <commctrl.h>
 
+#include <climits>
+
 #include "image_list.h"
 
 namespace ui {
@@ -92,7 +94,8 @@ void ListView::SetStateImages(ImageList* images) {
 
 int ListView::AddItem(const std::string& caption, const std::vector<std::string>& subItems,
                       std::unique_ptr<ItemData> data, int imageIndex) {
-  return Insert(Count(), caption, subItems, std::move(data), imageIndex);
+  // An index past the end appends: no count asked on every row.
+  return Insert(INT_MAX, caption, subItems, std::move(data), imageIndex);
 }
 
 int ListView::InsertItem(int index, const std::string& caption, const std::vector<std::string>& subItems,
@@ -255,26 +258,21 @@ void ListView::EndUpdate() {
 void ListView::SortByColumn(int column, bool ascending) {
   // Each item's text is read once into its record; the comparisons then see
   // only the records (the control hands the sort callback lParams, not indexes).
+  // One message per item where the control returns the item's lParam with a
+  // sub-item's text, two where it does not.
   int count = Count();
   char buffer[1024];
   for (int i = 0; i < count; ++i) {
     LVITEMA item{};
     item.mask = LVIF_PARAM | LVIF_TEXT;
     item.iItem = i;
-    item.iSubItem = 0;
+    item.iSubItem = column;
     item.pszText = buffer;
     item.cchTextMax = sizeof buffer;
-    if (column != 0) item.mask = LVIF_PARAM;
+    buffer[0] = '\0';
     SendMessageA(Handle(), LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-    auto* record = reinterpret_cast<Record*>(item.lParam);
-    if (!record) continue;
-    if (column != 0) {
-      item.iSubItem = column;
-      auto length = SendMessageA(Handle(), LVM_GETITEMTEXTA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-      record->key.assign(buffer, static_cast<size_t>(length > 0 ? length : 0));
-    } else {
-      record->key = buffer;
-    }
+    Record* record = item.lParam ? reinterpret_cast<Record*>(item.lParam) : RecordOf(i);
+    if (record) record->key = item.pszText ? item.pszText : "";
   }
   SendMessageA(Handle(), LVM_SORTITEMS, ascending ? 1 : 0, reinterpret_cast<LPARAM>(&ListView::CompareKeys));
 }

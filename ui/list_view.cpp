@@ -103,6 +103,8 @@ int ListView::InsertItem(int index, const std::string& caption, const std::vecto
   return Insert(index, caption, subItems, std::move(data), imageIndex);
 }
 
+// The hot paths (a fill, a sort's keys) talk to the control's own procedure, as
+// the VCL's Perform does: not through the thunk, and unseen by message hooks.
 int ListView::Insert(int index, const std::string& caption, const std::vector<std::string>& subItems,
                      std::unique_ptr<ItemData> data, int imageIndex) {
   auto* record = new Record{std::move(data), std::string()};
@@ -112,7 +114,7 @@ int ListView::Insert(int index, const std::string& caption, const std::vector<st
   item.pszText = const_cast<char*>(caption.c_str());
   item.iImage = imageIndex;
   item.lParam = reinterpret_cast<LPARAM>(record);
-  int at = static_cast<int>(SendMessageA(Handle(), LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+  int at = static_cast<int>(CallDefault(LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
   if (at < 0) {
     delete record;
     return -1;
@@ -139,7 +141,7 @@ void ListView::SetItemText(int index, int column, const std::string& text) {
   LVITEMA item{};
   item.iSubItem = column;
   item.pszText = const_cast<char*>(text.c_str());
-  SendMessageA(Handle(), LVM_SETITEMTEXTA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+  CallDefault(LVM_SETITEMTEXTA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
 }
 
 int ListView::ImageIndex(int index) const {
@@ -270,7 +272,7 @@ void ListView::SortByColumn(int column, bool ascending) {
     item.pszText = buffer;
     item.cchTextMax = sizeof buffer;
     buffer[0] = '\0';
-    SendMessageA(Handle(), LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    CallDefault(LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
     Record* record = item.lParam ? reinterpret_cast<Record*>(item.lParam) : RecordOf(i);
     if (record) record->key = item.pszText ? item.pszText : "";
   }

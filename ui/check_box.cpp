@@ -3,12 +3,23 @@
 
 namespace ui {
 
-CheckBox::CheckBox(Control* parent, const std::string& name, const Rect& bounds, const std::string& caption)
+CheckableButton::CheckableButton(Control* parent, const std::string& name, const Rect& bounds,
+                                 const std::string& caption, DWORD buttonStyle)
     : Control(parent, name) {
-  CreateHandle("BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0, bounds);
+  CreateHandle("BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | buttonStyle, 0, bounds);
 }
 
-bool CheckBox::Checked() const { return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+bool CheckableButton::Checked() const { return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+bool CheckableButton::HandleAccelerator(char ch) {
+  if (!CaptionHasAccelerator(Text(), ch)) return false;
+  SetFocus();
+  SetChecked(CheckedAfterClick());
+  return true;
+}
+
+CheckBox::CheckBox(Control* parent, const std::string& name, const Rect& bounds, const std::string& caption)
+    : CheckableButton(parent, name, bounds, caption, BS_AUTOCHECKBOX) {}
 
 void CheckBox::SetChecked(bool checked) {
   if (checked == Checked()) return;
@@ -19,13 +30,6 @@ void CheckBox::SetChecked(bool checked) {
 bool CheckBox::HandleCommand(WORD code) {
   if (code != BN_CLICKED) return false;
   Fire(OnClick);
-  return true;
-}
-
-bool CheckBox::HandleAccelerator(char ch) {
-  if (!CaptionHasAccelerator(Text(), ch)) return false;
-  SetFocus();
-  SetChecked(!Checked());
   return true;
 }
 

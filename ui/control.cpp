@@ -359,6 +359,16 @@ bool Control::CaptionHasAccelerator(const std::string& caption, char ch) const {
 
 bool Control::HandleAccelerator(char /*ch*/) { return false; }
 
+void Control::BeginUpdate() {
+  if (updateCount_++ == 0 && handle_) SendMessageA(handle_, WM_SETREDRAW, FALSE, 0);
+}
+
+void Control::EndUpdate() {
+  if (updateCount_ == 0 || --updateCount_ > 0 || !handle_) return;
+  SendMessageA(handle_, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(handle_, nullptr, TRUE);
+}
+
 bool Control::Silent() const {
   if (updateCount_ > 0) return true;
   Form* form = ParentForm();

@@ -131,6 +131,18 @@ class Control {
     }
   }
   bool Silent() const;
+  // A control that fills itself: no redraw and no events until the matching
+  // EndUpdate (lists and trees make these public).
+  void BeginUpdate();
+  void EndUpdate();
+  // For events that are not changes the user sees (a deletion): fire while updating too.
+  template <typename Handler, typename... Args>
+  void FireWhileUpdating(const Handler& handler, Args&&... args) {
+    int saved = updateCount_;
+    updateCount_ = 0;
+    Fire(handler, std::forward<Args>(args)...);
+    updateCount_ = saved;
+  }
   int updateCount_ = 0;
 
   static void ReportException(const char* where);

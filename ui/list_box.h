@@ -2,22 +2,15 @@
 // click on an item fires OnClick, a double click OnDblClick.  Win32.
 #pragma once
 
-#include "control.h"
+#include "string_list_control.h"
 
 namespace ui {
 
-class ListBox : public Control {
+class ListBox : public StringListControl {
  public:
   ListBox(Control* parent, const std::string& name, const Rect& bounds);
 
-  int AddItem(const std::string& text, INT_PTR object = 0);
   void DeleteItem(int index);
-  void Clear();
-  int Count() const;
-  std::string Item(int index) const;
-  INT_PTR Object(int index) const;
-  int ItemIndex() const;
-  void SetItemIndex(int index);  // fires nothing
 
   std::function<void()> OnClick;
   std::function<void()> OnDblClick;

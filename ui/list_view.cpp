@@ -247,16 +247,6 @@ void ListView::InvertSelection() {
 
 void ListView::MakeVisible(int index) { SendMessageA(Handle(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), FALSE); }
 
-void ListView::BeginUpdate() {
-  if (updateCount_++ == 0) SendMessageA(Handle(), WM_SETREDRAW, FALSE, 0);
-}
-
-void ListView::EndUpdate() {
-  if (updateCount_ == 0 || --updateCount_ > 0) return;
-  SendMessageA(Handle(), WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(Handle(), nullptr, TRUE);
-}
-
 void ListView::SortByColumn(int column, bool ascending) {
   // Each item's text is read once into its record; the comparisons then see
   // only the records (the control hands the sort callback lParams, not indexes).
@@ -374,10 +364,7 @@ bool ListView::HandleNotify(NMHDR* header, LRESULT& result) {
       auto* deletion = reinterpret_cast<NMLISTVIEW*>(header);
       auto* record = reinterpret_cast<Record*>(deletion->lParam);
       if (record) {
-        int saved = updateCount_;
-        updateCount_ = 0;
-        Fire(OnDeletion, deletion->iItem, record->data.get());
-        updateCount_ = saved;
+        FireWhileUpdating(OnDeletion, deletion->iItem, record->data.get());
         delete record;
       }
       return true;

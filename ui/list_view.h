@@ -75,8 +75,8 @@ class ListView : public Control {
   void InvertSelection();
   void MakeVisible(int index);
 
-  void BeginUpdate();  // no redraw and no events until the matching EndUpdate
-  void EndUpdate();
+  using Control::BeginUpdate;  // no redraw and no events until the matching EndUpdate
+  using Control::EndUpdate;
 
   // Case-insensitive order of a column's texts.
   void SortByColumn(int column, bool ascending = true);

@@ -3,14 +3,10 @@
 
 namespace ui {
 
+// Our own exclusivity (siblings of the parent) rather than the dialog manager's
+// WS_GROUP runs, so it holds however the controls were created.
 RadioButton::RadioButton(Control* parent, const std::string& name, const Rect& bounds, const std::string& caption)
-    : Control(parent, name) {
-  // Our own exclusivity (siblings of the parent) rather than the dialog manager's
-  // WS_GROUP runs, so it holds however the controls were created.
-  CreateHandle("BUTTON", caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_RADIOBUTTON, 0, bounds);
-}
-
-bool RadioButton::Checked() const { return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+    : CheckableButton(parent, name, bounds, caption, BS_RADIOBUTTON) {}
 
 void RadioButton::UncheckSiblings() {
   if (!Parent()) return;
@@ -30,13 +26,6 @@ void RadioButton::SetChecked(bool checked) {
 
 bool RadioButton::HandleCommand(WORD code) {
   if (code != BN_CLICKED) return false;
-  SetChecked(true);
-  return true;
-}
-
-bool RadioButton::HandleAccelerator(char ch) {
-  if (!CaptionHasAccelerator(Text(), ch)) return false;
-  SetFocus();
   SetChecked(true);
   return true;
 }

@@ -2,22 +2,19 @@
 // SetChecked(true) unchecks the others and fires OnClick, as a click does.  Win32.
 #pragma once
 
-#include "control.h"
+#include "check_box.h"
 
 namespace ui {
 
-class RadioButton : public Control {
+class RadioButton : public CheckableButton {
  public:
   RadioButton(Control* parent, const std::string& name, const Rect& bounds, const std::string& caption);
-
-  bool Checked() const;
-  void SetChecked(bool checked);  // true: the others of the parent are unchecked; fires OnClick
-  std::function<void()> OnClick;  // when this button becomes checked
-
-  bool HandleAccelerator(char ch) override;
+  // true: the others of the parent are unchecked; OnClick fires when this one becomes checked.
+  void SetChecked(bool checked) override;
 
  protected:
   bool HandleCommand(WORD code) override;
+  bool CheckedAfterClick() const override { return true; }
 
  private:
   void UncheckSiblings();

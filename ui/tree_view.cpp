@@ -317,16 +317,6 @@ void TreeView::SetStateImages(ImageList* images) {
   SendMessageA(Handle(), TVM_SETIMAGELIST, TVSIL_STATE, reinterpret_cast<LPARAM>(images ? images->Handle() : nullptr));
 }
 
-void TreeView::BeginUpdate() {
-  if (updateCount_++ == 0) SendMessageA(Handle(), WM_SETREDRAW, FALSE, 0);
-}
-
-void TreeView::EndUpdate() {
-  if (updateCount_ == 0 || --updateCount_ > 0) return;
-  SendMessageA(Handle(), WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(Handle(), nullptr, TRUE);
-}
-
 void TreeView::ApplyColors() {
   SendMessageA(Handle(), TVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(GetFont().color == clDefault ? CLR_NONE : GetFont().color));
   SendMessageA(Handle(), TVM_SETBKCOLOR, 0, static_cast<LPARAM>(Color() == clDefault ? CLR_NONE : Color()));
@@ -363,10 +353,7 @@ bool TreeView::HandleNotify(NMHDR* header, LRESULT& result) {
       auto* deletion = reinterpret_cast<NMTREEVIEWA*>(header);
       auto* data = reinterpret_cast<ItemData*>(deletion->itemOld.lParam);
       if (data) {
-        int saved = updateCount_;
-        updateCount_ = 0;
-        Fire(OnDeletion, deletion->itemOld.hItem, data);
-        updateCount_ = saved;
+        FireWhileUpdating(OnDeletion, deletion->itemOld.hItem, data);
         delete data;
       }
       return true;

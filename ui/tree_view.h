@@ -104,8 +104,8 @@ class TreeView : public Control {
 
   void SetImages(ImageList* images);
   void SetStateImages(ImageList* images);
-  void BeginUpdate();
-  void EndUpdate();
+  using Control::BeginUpdate;
+  using Control::EndUpdate;
 
   std::function<void(TreeNode node)> OnChange;
   std::function<void(TreeNode node, bool& allowEdit)> OnEditing;

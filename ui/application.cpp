@@ -35,7 +35,7 @@ void Application::Initialize() {
   RegisterClassA(&windowClass);
 }
 
-bool Application::IsDialogMessage(const MSG& msg) {
+bool Application::HandleDialogKey(const MSG& msg) {
   Form* form = FindForm(msg.hwnd);
   return form && form->DialogKey(msg);
 }

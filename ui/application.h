@@ -36,7 +36,7 @@ class Application {
   // true when the form took the key and the message must not be dispatched.
   // Modal loops call it themselves; the suite's keyboard hook calls it for
   // modeless forms inside the host's message loop.
-  static bool IsDialogMessage(const MSG& msg);
+  static bool HandleDialogKey(const MSG& msg);  // (not IsDialogMessage: a macro of <windows.h>)
   static Form* FindForm(HWND window);  // the form of a window of this library
 
   // A handler that threw inside a window procedure: the report goes here

@@ -153,7 +153,7 @@ int Form::ShowModal() {
       modalResult_ = mrCancel;
       break;
     }
-    if (!Application::IsDialogMessage(msg)) {
+    if (!Application::HandleDialogKey(msg)) {
       TranslateMessage(&msg);
       DispatchMessageA(&msg);
     }
@@ -201,7 +201,7 @@ void Form::FocusFirstControl() {
   HWND target = savedFocus_ && IsWindow(savedFocus_) && IsChild(Handle(), savedFocus_)
                     ? savedFocus_
                     : GetNextDlgTabItem(Handle(), nullptr, FALSE);
-  if (target) ::SetFocus(target);
+  ::SetFocus(target ? target : Handle());  // keys must reach the form even without controls
 }
 
 Button* Form::FindButton(bool cancel, const Control* within) const {

@@ -19,7 +19,7 @@
 // Dialog keys: Form::DialogKey takes Tab, Shift+Tab, arrows (on buttons), Return (focused button, else
 //   the Default one) and Escape (the Cancel button) unless the focused control asks for the key through
 //   WM_GETDLGCODE.  The modal loop calls it; for modeless forms the suite's keyboard hook calls
-//   Application::IsDialogMessage.  Alt+letter: Form::DialogChar presses the control whose caption has
+//   Application::HandleDialogKey.  Alt+letter: Form::DialogChar presses the control whose caption has
 //   "&letter" (button click, check toggle, radio check, tab choice).
 // Ownership: a control is owned by the control it was added to (Add<T>(...)) and its window is a child
 //   of that control's window; a form is owned by whoever made it, its window by the owner HWND given.

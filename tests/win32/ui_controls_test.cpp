@@ -27,7 +27,7 @@ LRESULT CALLBACK plainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
 void pump() {
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (ui::Application::IsDialogMessage(msg)) continue;
+    if (ui::Application::HandleDialogKey(msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }
@@ -797,6 +797,36 @@ TEST_F(UiTest, FormKeepsItsMinimumSizeAndDialogKeysMoveTheFocus) {
   postKey(form->SizeEdit->Handle(), VK_RETURN);
   pump();
   EXPECT_EQ(log["OKBtn.OnClick"], 1);
+}
+
+// What the tool windows' undo keys rely on: the form sees its controls' keys
+// first and can swallow them; the rest reach the control.
+TEST_F(UiTest, KeyPreviewSeesTheKeysFirstAndCanSwallowThem) {
+  std::vector<WORD> formKeys;
+  form->KeyPreview = true;
+  form->OnKeyDown = [&](WORD& key, ui::ShiftState shift) {
+    formKeys.push_back(key);
+    if (key == 'Z' && (shift & ui::ssCtrl)) key = 0;
+  };
+  std::vector<char> formChars;
+  form->OnKeyPress = [&](char& key) {
+    formChars.push_back(key);
+    if (key == 26) key = 0;  // Ctrl+Z's character
+  };
+  std::vector<WORD> editKeys;
+  form->SizeEdit->OnKeyDown = [&](WORD& key, ui::ShiftState) { editKeys.push_back(key); };
+  form->SizeEdit->SetText("");
+  form->SizeEdit->SetFocus();
+  setKeyDown(VK_CONTROL, true);
+  postKey(form->SizeEdit->Handle(), 'Z');
+  pump();
+  setKeyDown(VK_CONTROL, false);
+  postKey(form->SizeEdit->Handle(), 'A');  // the pump's TranslateMessage makes the characters
+  pump();
+  EXPECT_EQ(formKeys, (std::vector<WORD>{'Z', 'A'}));
+  EXPECT_EQ(editKeys, std::vector<WORD>{'A'});
+  EXPECT_EQ(formChars, (std::vector<char>{26, 'a'}));
+  EXPECT_EQ(form->SizeEdit->Text(), "a");
 }
 
 // The comdlg32 dialogs, answered through their real windows.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "control.h"
+#include "font.h"
 #include "form.h"
 #include "hint_window.h"
 
@@ -15,10 +16,22 @@ std::function<void(const char*, const char*)> Application::OnException;
 bool Application::ShowHint = true;
 std::function<void(HintInfo&)> Application::OnShowHint;
 
+namespace {
+bool initialized = false;
+}  // namespace
+
+HINSTANCE Application::Instance() {
+  static HMODULE module = nullptr;
+  if (!module) {
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCSTR>(&Application::Instance), &module);
+  }
+  return module;
+}
+
 void Application::Initialize() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+  if (initialized) return;
+  initialized = true;
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_TAB_CLASSES |
                                                      ICC_LISTVIEW_CLASSES | ICC_TREEVIEW_CLASSES |
                                                      ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
@@ -26,13 +39,22 @@ void Application::Initialize() {
   WNDCLASSA windowClass{};
   windowClass.style = CS_DBLCLKS;
   windowClass.lpfnWndProc = reinterpret_cast<WNDPROC>(Control::Thunk);
-  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.hInstance = Instance();
   windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = kFormClass;
   RegisterClassA(&windowClass);
   windowClass.lpszClassName = kPanelClass;
   RegisterClassA(&windowClass);
+}
+
+void Application::Shutdown() {
+  if (!initialized) return;
+  initialized = false;
+  Hints().Destroy();
+  ReleaseSharedGdiObjects();
+  UnregisterClassA(kFormClass, Instance());
+  UnregisterClassA(kPanelClass, Instance());
 }
 
 bool Application::HandleDialogKey(const MSG& msg) {

@@ -31,6 +31,13 @@ class Application {
  public:
   // InitCommonControlsEx and the library's window classes; idempotent.
   static void Initialize();
+  // Before the module that holds the library unloads (FinaleExtensionTerminate),
+  // after its forms are gone: the hint window, the shared fonts and brushes and
+  // the window classes go.
+  static void Shutdown();
+  // The module the library is linked into (a plug-in DLL, or a test program):
+  // its window classes are registered for it, so two modules never share them.
+  static HINSTANCE Instance();
 
   // Dialog keys (Tab, arrows, Return, Escape) of the form that owns msg.hwnd:
   // true when the form took the key and the message must not be dispatched.

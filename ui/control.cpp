@@ -80,7 +80,7 @@ void Control::CreateHandle(const char* className, const std::string& text, DWORD
   }
   bool own = IsOwnClass(className);
   HWND window = CreateWindowExA(exStyle, className, text.c_str(), style, bounds.left, bounds.top, bounds.width,
-                                bounds.height, parent, id, GetModuleHandleA(nullptr), own ? this : nullptr);
+                                bounds.height, parent, id, Application::Instance(), own ? this : nullptr);
   if (!window) return;
   if (!own) {
     Attach(window);

@@ -40,8 +40,12 @@ Font Font::FromLogFont(const LOGFONTA& logFont, COLORREF color) {
   return font;
 }
 
+namespace {
+std::map<std::tuple<std::string, int, unsigned>, HFONT> fonts;
+std::map<COLORREF, HBRUSH> brushes;
+}  // namespace
+
 HFONT FontHandle(const Font& font) {
-  static std::map<std::tuple<std::string, int, unsigned>, HFONT> fonts;
   auto key = std::make_tuple(font.name, font.size, font.style);
   auto found = fonts.find(key);
   if (found != fonts.end()) return found->second;
@@ -52,12 +56,19 @@ HFONT FontHandle(const Font& font) {
 }
 
 HBRUSH SolidBrush(COLORREF color) {
-  static std::map<COLORREF, HBRUSH> brushes;
   auto found = brushes.find(color);
   if (found != brushes.end()) return found->second;
   HBRUSH brush = CreateSolidBrush(color);
   brushes.emplace(color, brush);
   return brush;
+}
+
+
+void ReleaseSharedGdiObjects() {
+  for (auto& entry : fonts) DeleteObject(entry.second);
+  for (auto& entry : brushes) DeleteObject(entry.second);
+  fonts.clear();
+  brushes.clear();
 }
 
 }  // namespace ui

@@ -35,5 +35,7 @@ struct Font {
 HFONT FontHandle(const Font& font);
 // One solid brush per colour, kept the same way (control backgrounds).
 HBRUSH SolidBrush(COLORREF color);
+// Application::Shutdown: every font and brush above is deleted.
+void ReleaseSharedGdiObjects();
 
 }  // namespace ui

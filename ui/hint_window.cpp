@@ -29,15 +29,19 @@ std::string HintOf(const Control* control) {
 
 }  // namespace
 
-HintWindow::~HintWindow() {
+HintWindow::~HintWindow() { Destroy(); }
+
+void HintWindow::Destroy() {
   if (window_ && IsWindow(window_)) DestroyWindow(window_);
+  window_ = nullptr;
+  control_ = nullptr;
 }
 
 void HintWindow::Create() {
   if (window_ && IsWindow(window_)) return;
   Application::Initialize();
   window_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0,
-                            0, 0, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+                            0, 0, nullptr, nullptr, Application::Instance(), nullptr);
   SetPropA(window_, kNameProperty, const_cast<char*>(kHintWindowName));
   TTTOOLINFOA tool{};
   tool.cbSize = TTTOOLINFOA_V1_SIZE;

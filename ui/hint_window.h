@@ -24,6 +24,7 @@ class HintWindow {
   // parent's): measured under the cursor, then placed by OnShowHint.
   void ActivateFor(Control* control, POINT cursor);
   void Hide();
+  void Destroy();  // the window goes; the next hint makes a new one
   bool Showing() const;
   HWND Handle() const { return window_; }
   Control* HintControl() const { return control_; }

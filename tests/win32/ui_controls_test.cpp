@@ -829,6 +829,25 @@ TEST_F(UiTest, KeyPreviewSeesTheKeysFirstAndCanSwallowThem) {
   EXPECT_EQ(form->SizeEdit->Text(), "a");
 }
 
+// A plug-in shuts the library down before it unloads; loaded again, it starts again.
+TEST_F(UiTest, ShutdownTakesTheClassesAwayAndTheLibraryStartsAgain) {
+  form->UseCheck->Hint = "hint";
+  SendMessageA(form->UseCheck->Handle(), WM_MOUSEHOVER, 0, MAKELPARAM(5, 5));
+  HWND hint = ui::Application::Hints().Handle();
+  ASSERT_TRUE(IsWindow(hint));
+  form.reset();
+  ui::Application::Shutdown();
+  WNDCLASSA windowClass;
+  EXPECT_FALSE(GetClassInfoA(ui::Application::Instance(), ui::kFormClass, &windowClass));
+  EXPECT_FALSE(IsWindow(hint));
+  EventLog again;
+  form = std::make_unique<ToolForm>(again);
+  ASSERT_NE(form->Handle(), nullptr);
+  SendMessageA(form->UseCheck->Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(again["UseCheck.OnClick"], 1);
+  form.reset();  // before the log its handlers write to
+}
+
 // The comdlg32 dialogs, answered through their real windows.
 void pressOkOfDialogOwnedBy(HWND owner) {
   ModalProbe::After(300, [owner] {

@@ -797,6 +797,18 @@ TEST_F(UiTest, FormKeepsItsMinimumSizeAndDialogKeysMoveTheFocus) {
   postKey(form->SizeEdit->Handle(), VK_RETURN);
   pump();
   EXPECT_EQ(log["OKBtn.OnClick"], 1);
+
+  // Escape closes a dropped-down list first; only the next one is the form's.
+  form->KindCombo->SetFocus();
+  form->KindCombo->SetDroppedDown(true);
+  ASSERT_TRUE(form->KindCombo->DroppedDown());
+  postKey(form->KindCombo->Handle(), VK_ESCAPE);
+  pump();
+  EXPECT_FALSE(form->KindCombo->DroppedDown());
+  EXPECT_EQ(log["CancelBtn.OnClick"], 1);
+  postKey(form->KindCombo->Handle(), VK_ESCAPE);
+  pump();
+  EXPECT_EQ(log["CancelBtn.OnClick"], 2);
 }
 
 // What the tool windows' undo keys rely on: the form sees its controls' keys

@@ -1,0 +1,45 @@
+// Image lists.  Win32.
+#include "image_list.h"
+
+#include "application.h"
+
+namespace ui {
+
+ImageList::ImageList(int width, int height) : width_(width), height_(height) {
+  Application::Initialize();
+  list_ = ImageList_Create(width, height, ILC_COLOR24 | ILC_MASK, 8, 8);
+}
+
+ImageList::~ImageList() {
+  if (list_) ImageList_Destroy(list_);
+}
+
+int ImageList::Count() const { return ImageList_GetImageCount(list_); }
+
+int ImageList::AddMasked(HBITMAP bitmap, COLORREF transparent) {
+  return ImageList_AddMasked(list_, bitmap, transparent);
+}
+
+int ImageList::AddIcon(HICON icon) { return ImageList_AddIcon(list_, icon); }
+
+int ImageList::AddDrawn(const std::function<void(HDC, const RECT&)>& draw, COLORREF transparent) {
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width_, height_);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  RECT area{0, 0, width_, height_};
+  HBRUSH background = CreateSolidBrush(transparent);
+  FillRect(dc, &area, background);
+  DeleteObject(background);
+  draw(dc, area);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  int index = ImageList_AddMasked(list_, bitmap, transparent);
+  DeleteObject(bitmap);
+  return index;
+}
+
+void ImageList::Clear() { ImageList_RemoveAll(list_); }
+
+}  // namespace ui

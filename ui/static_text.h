@@ -1,0 +1,21 @@
+// Static texts (labels): caption, alignment, sunken border, font style and
+// colours; OnClick when clicked.  Win32.
+#pragma once
+
+#include "control.h"
+
+namespace ui {
+
+enum class Alignment { Left, Center, Right };
+
+class StaticText : public Control {
+ public:
+  StaticText(Control* parent, const std::string& name, const Rect& bounds, const std::string& caption,
+             Alignment alignment = Alignment::Left, bool sunken = false);
+  std::function<void()> OnClick;
+
+ protected:
+  bool HandleCommand(WORD code) override;
+};
+
+}  // namespace ui

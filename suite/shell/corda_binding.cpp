@@ -49,10 +49,10 @@ BindFailure BindCorda(const char** missingExport) {
   }
   int32_t minor = 0;
   const int32_t major = table.pCORDA_Version(&minor);
-#define CORDA_BIND_GROUP(name, group, kind)                                         \
+#define CORDA_BIND_GROUP(name, group, kind)                                              \
   if ((group == 1 || (group == 2 && major >= 2)) && !CORDA_BIND(library, table, name)) { \
-    *missingExport = #name;                                                         \
-    return BindFailure::kMissingExport;                                             \
+    *missingExport = #name;                                                              \
+    return BindFailure::kMissingExport;                                                  \
   }
   CORDA_EXPORTS(CORDA_BIND_GROUP)
 #undef CORDA_BIND_GROUP
@@ -73,8 +73,7 @@ bool CordaHandshake(int requestedMajor, int requestedMinor, BindCaller caller) {
       }
       g_state.markBound(requestedMajor);
     }
-    if (g_state.handshakeStep(caller, requestedMajor, requestedMinor) == HandshakeStep::kRefuseSilent)
-      return false;
+    if (g_state.handshakeStep(caller, requestedMajor, requestedMinor) == HandshakeStep::kRefuseSilent) return false;
     const bool accepted = g_exports.pCORDA_HandShake(requestedMajor, requestedMinor) != 0;
     g_state.noteHandshake(requestedMajor, requestedMinor, accepted);
     return accepted;
@@ -93,15 +92,13 @@ const char* pFTX_TranslateID(int16_t number, int16_t count, int16_t* code, int16
                            numberIsRow);
 }
 
-const char* pFTX_TranslateWord(const char* word, int16_t count, int16_t sourceLanguage, int16_t* code,
-                               HWND window) {
+const char* pFTX_TranslateWord(const char* word, int16_t count, int16_t sourceLanguage, int16_t* code, HWND window) {
   return detail::callBound(g_exports.pFTX_TranslateWord, 2, word, count, int16_t{0}, sourceLanguage, code, window);
 }
 
 const char* pFTX_TranslateFromTable(const corda::TranslationEntry* entries, int16_t count, const char* defaultText,
                                     int16_t* code, HWND window) {
-  return detail::callBound(g_exports.pFTX_TranslateFromTable, 2, entries, count, defaultText, int16_t{0}, code,
-                           window);
+  return detail::callBound(g_exports.pFTX_TranslateFromTable, 2, entries, count, defaultText, int16_t{0}, code, window);
 }
 
 const char* pFTX_DurationString(int16_t type, int32_t edu, int16_t count, int16_t* code, HWND window) {

@@ -77,9 +77,9 @@ namespace cordalink {
 
 // One wrapper per export, with the export's arguments, except the
 // translation exports (below).
-#define CORDA_WRAPPER_B(name, group)                                                   \
-  template <class... Args>                                                           \
-  auto name(Args&&... args)->decltype(::suite::cordaExports().name(std::forward<Args>(args)...)) { \
+#define CORDA_WRAPPER_B(name, group)                                                                     \
+  template <class... Args>                                                                               \
+  auto name(Args&&... args)->decltype(::suite::cordaExports().name(std::forward<Args>(args)...)) {       \
     return ::suite::detail::callBound(::suite::cordaExports().name, group, std::forward<Args>(args)...); \
   }
 #define CORDA_WRAPPER_W CORDA_WRAPPER_B
@@ -95,8 +95,7 @@ CORDA_EXPORTS(CORDA_WRAPPER)
 // (the library's preferences) applies; the other arguments pass through.
 const char* pFTX_TranslateID(int16_t number, int16_t count, int16_t* code, int16_t occurrence, HWND window,
                              int16_t numberIsRow);
-const char* pFTX_TranslateWord(const char* word, int16_t count, int16_t sourceLanguage, int16_t* code,
-                               HWND window);
+const char* pFTX_TranslateWord(const char* word, int16_t count, int16_t sourceLanguage, int16_t* code, HWND window);
 const char* pFTX_TranslateFromTable(const corda::TranslationEntry* entries, int16_t count, const char* defaultText,
                                     int16_t* code, HWND window);
 const char* pFTX_DurationString(int16_t type, int32_t edu, int16_t count, int16_t* code, HWND window);

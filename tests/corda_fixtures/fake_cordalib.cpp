@@ -103,35 +103,35 @@ ENTRY int16_t WINAPI pFTX_printfOutput(const char* text) {
 }
 
 ENTRY const char* WINAPI pFTX_TranslateID(int16_t number, int16_t count, int16_t language, int16_t* code,
-                                         int16_t occurrence, HWND window, int16_t numberIsRow) {
-  note("pFTX_TranslateID %d %d language %d code %s %d window %s %d", number, count, language,
-       code ? "set" : "null", occurrence, window ? "set" : "null", numberIsRow);
+                                          int16_t occurrence, HWND window, int16_t numberIsRow) {
+  note("pFTX_TranslateID %d %d language %d code %s %d window %s %d", number, count, language, code ? "set" : "null",
+       occurrence, window ? "set" : "null", numberIsRow);
   return "ID";
 }
 
-ENTRY const char* WINAPI pFTX_TranslateWord(const char* word, int16_t count, int16_t language,
-                                           int16_t sourceLanguage, int16_t* code, HWND window) {
+ENTRY const char* WINAPI pFTX_TranslateWord(const char* word, int16_t count, int16_t language, int16_t sourceLanguage,
+                                            int16_t* code, HWND window) {
   note("pFTX_TranslateWord \"%s\" %d language %d from %d code %s window %s", shown(word), count, language,
        sourceLanguage, code ? "set" : "null", window ? "set" : "null");
   return "Word";
 }
 
 ENTRY const char* WINAPI pFTX_TranslateFromTable(const void* entries, int16_t count, const char* defaultText,
-                                                int16_t language, int16_t* code, HWND window) {
+                                                 int16_t language, int16_t* code, HWND window) {
   note("pFTX_TranslateFromTable %s %d \"%s\" language %d code %s window %s", entries ? "table" : "null", count,
        shown(defaultText), language, code ? "set" : "null", window ? "set" : "null");
   return "Table";
 }
 
-ENTRY const char* WINAPI pFTX_DurationString(int16_t type, int32_t edu, int16_t count, int16_t language,
-                                            int16_t* code, HWND window) {
-  note("pFTX_DurationString %d %d %d language %d code %s window %s", type, edu, count, language,
-       code ? "set" : "null", window ? "set" : "null");
+ENTRY const char* WINAPI pFTX_DurationString(int16_t type, int32_t edu, int16_t count, int16_t language, int16_t* code,
+                                             HWND window) {
+  note("pFTX_DurationString %d %d %d language %d code %s window %s", type, edu, count, language, code ? "set" : "null",
+       window ? "set" : "null");
   return "Duration";
 }
 
-ENTRY int16_t WINAPI pFTXW_ResolveShortcuts(HWND window, const int32_t* controls, int16_t count,
-                                           int16_t releaseListed, int16_t upperCaseFirst) {
+ENTRY int16_t WINAPI pFTXW_ResolveShortcuts(HWND window, const int32_t* controls, int16_t count, int16_t releaseListed,
+                                            int16_t upperCaseFirst) {
   std::string ids;
   for (int i = 0; controls && i < count; ++i) ids += " " + std::to_string(controls[i]);
   note("pFTXW_ResolveShortcuts %s count %d%s flags %d %d", window ? "window" : "null", count, ids.c_str(),

@@ -151,23 +151,22 @@ TEST_F(SuiteBinding, G_ResolveShortcutsPassesTheIdentifiersUpToTheFirstNullAndAt
 
   std::string firstFifty;
   for (int id = 101; id <= 150; ++id) firstFifty += " " + std::to_string(id);
-  suite::ResolveShortcuts(dialog, 0, 1,
-                          {controls[0],  controls[1],  controls[2],  controls[3],  controls[4],  controls[5],
-                           controls[6],  controls[7],  controls[8],  controls[9],  controls[10], controls[11],
-                           controls[12], controls[13], controls[14], controls[15], controls[16], controls[17],
-                           controls[18], controls[19], controls[20], controls[21], controls[22], controls[23],
-                           controls[24], controls[25], controls[26], controls[27], controls[28], controls[29],
-                           controls[30], controls[31], controls[32], controls[33], controls[34], controls[35],
-                           controls[36], controls[37], controls[38], controls[39], controls[40], controls[41],
-                           controls[42], controls[43], controls[44], controls[45], controls[46], controls[47],
-                           controls[48], controls[49], controls[50], controls[51], controls[52], controls[53]});
+  suite::ResolveShortcuts(
+      dialog, 0, 1,
+      {controls[0],  controls[1],  controls[2],  controls[3],  controls[4],  controls[5],  controls[6],  controls[7],
+       controls[8],  controls[9],  controls[10], controls[11], controls[12], controls[13], controls[14], controls[15],
+       controls[16], controls[17], controls[18], controls[19], controls[20], controls[21], controls[22], controls[23],
+       controls[24], controls[25], controls[26], controls[27], controls[28], controls[29], controls[30], controls[31],
+       controls[32], controls[33], controls[34], controls[35], controls[36], controls[37], controls[38], controls[39],
+       controls[40], controls[41], controls[42], controls[43], controls[44], controls[45], controls[46], controls[47],
+       controls[48], controls[49], controls[50], controls[51], controls[52], controls[53]});
   EXPECT_EQ(fixtureLog(), "pFTXW_ResolveShortcuts window count 50" + firstFifty + " flags 0 1");
   DestroyWindow(dialog);
 }
 
 TEST_F(SuiteBinding, H_HostFontCountFollowsTheHostYear) {
-  auto setYear = reinterpret_cast<void(WINAPI*)(int32_t)>(
-      reinterpret_cast<void*>(GetProcAddress(g_fixture, "FixtureSetYear")));
+  auto setYear =
+      reinterpret_cast<void(WINAPI*)(int32_t)>(reinterpret_cast<void*>(GetProcAddress(g_fixture, "FixtureSetYear")));
   ASSERT_NE(setYear, nullptr);
   setYear(2001);
   EXPECT_EQ(suite::HostFontCount(), 4);

@@ -36,14 +36,10 @@ const char* const kMissingExportText =
 
 std::string bindFailureText(BindFailure failure, const std::string& missingExport) {
   switch (failure) {
-    case BindFailure::kNotFound:
-      return kNotFoundText;
-    case BindFailure::kNotInitialised:
-      return kNotInitialisedText;
-    case BindFailure::kMissingExport:
-      return kMissingExportText + missingExport;
-    case BindFailure::kNone:
-      break;
+    case BindFailure::kNotFound: return kNotFoundText;
+    case BindFailure::kNotInitialised: return kNotInitialisedText;
+    case BindFailure::kMissingExport: return kMissingExportText + missingExport;
+    case BindFailure::kNone: break;
   }
   return std::string();
 }

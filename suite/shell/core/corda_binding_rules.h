@@ -40,8 +40,8 @@ enum class BindCaller { kHook, kInvocation };
 
 // What the handshake does at an attempt.
 enum class HandshakeStep {
-  kAsk,            // call the library's handshake
-  kRefuseSilent,   // answer "refused" without asking the library again
+  kAsk,           // call the library's handshake
+  kRefuseSilent,  // answer "refused" without asking the library again
 };
 
 // The binding's state apart from the bound pointers.  The binding is tried

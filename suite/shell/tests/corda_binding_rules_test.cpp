@@ -80,7 +80,7 @@ TEST(CordaBindingTelling, HooksNeverTellAndInvocationsTellEachFailureOnce) {
       {hook, BindFailure::kNotFound, "", false},
       {invocation, BindFailure::kNotFound, "", true},  // the first tool chosen
       {hook, BindFailure::kNotFound, "", false},
-      {invocation, BindFailure::kNotFound, "", false},  // already told
+      {invocation, BindFailure::kNotFound, "", false},                  // already told
       {invocation, BindFailure::kMissingExport, "pFTX_LoadURL", true},  // another failure is news
       {invocation, BindFailure::kMissingExport, "pFTX_LoadURL", false},
       {invocation, BindFailure::kMissingExport, "pFTX_ErrorBeep", true},

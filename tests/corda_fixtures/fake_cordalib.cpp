@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/corda_export_list.h"
+#include "log_export.h"
 #include "plugin_entry.h"
 
 #define ENTRY extern "C" __declspec(dllexport)
@@ -52,15 +53,7 @@ ENTRY int16_t WINAPI FinaleExtensionGetMenuStatus(int32_t) { return 1; }
 
 // The calls the fixture took since it was last asked, one a line (the form
 // the script command `sequence cordalib.fxt FixtureLog` reads).
-ENTRY int32_t WINAPI FixtureLog(char* buffer, int32_t size) {
-  std::string text;
-  for (const std::string& e : g_log) text += (text.empty() ? "" : "\n") + e;
-  const int32_t length = static_cast<int32_t>(text.size());
-  if (!buffer || length >= size) return length;
-  std::memcpy(buffer, text.c_str(), text.size() + 1);
-  g_log.clear();
-  return length;
-}
+ENTRY int32_t WINAPI FixtureLog(char* buffer, int32_t size) { return zelto_test::takeLog(g_log, buffer, size); }
 
 // The host year pFTX_FinaleVersion reports.
 ENTRY void WINAPI FixtureSetYear(int32_t year) { g_year = year; }

@@ -1,11 +1,12 @@
 // zeltosuite.fxt host entry points.  For now the suite announces its six tool
-// items and answers the host's calls; the tools come later.
+// items, binds cordalib at an invocation and answers it; the tools come
+// later.  Win32.
 #include <windows.h>
 
 #include <cstdint>
 #include <cstdio>
 
-#include "corda_binding.h"  // compiled with the suite until the shell binds the library
+#include "corda_binding.h"
 #include "fx_host.h"
 #include "plugin_entry.h"
 
@@ -40,6 +41,9 @@ ENTRY int16_t WINAPI FinaleExtensionEnumerate(int32_t, int16_t index, hostapi::E
 
 ENTRY int32_t WINAPI FinaleExtensionInvoke(HWND, int16_t index, int32_t, int32_t) {
   if (index < 0 || index >= 6) return 0;
+  // Without the library and its handshake no tool opens; a failed binding
+  // has told the user why.
+  if (!suite::CordaHandshake(suite::kCordaRequestedMajor, suite::kCordaRequestedMinor)) return 0;
   char text[128];
   std::snprintf(text, sizeof text, "%s is not available in this build.", kToolNames[index]);
   hostapi::FX_AlertMessage(text);

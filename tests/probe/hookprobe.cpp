@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "log_export.h"
 #include "plugin_entry.h"
 
 namespace {
@@ -79,15 +80,7 @@ ENTRY void WINAPI FinaleExtensionTerminate(int32_t) {
 // they happened ("sent WM_MDICREATE", "dequeued WM_COMMAND 10501"), for the
 // scripts' "sequence" tables.  Returns the text's length; a buffer too small
 // gets nothing and keeps the log.
-ENTRY int32_t WINAPI ProbeLog(char* buffer, int32_t size) {
-  std::string text;
-  for (const std::string& e : g_events) text += (text.empty() ? "" : "\n") + e;
-  const int32_t length = static_cast<int32_t>(text.size());
-  if (!buffer || length >= size) return length;
-  std::memcpy(buffer, text.c_str(), text.size() + 1);
-  g_events.clear();
-  return length;
-}
+ENTRY int32_t WINAPI ProbeLog(char* buffer, int32_t size) { return zelto_test::takeLog(g_events, buffer, size); }
 
 // Calls a notification callback once, as a library raising an event would:
 // (event, 2, pointer to the 16-bit value).

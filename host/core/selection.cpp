@@ -9,6 +9,8 @@ namespace {
 
 constexpr uint32_t kListEntryTag = 0x534F4975;  // SOIu (list, position): word 0 staff
 constexpr uint32_t kMeasureTag = 0x534F4D53;    // SOMS (measure, 0): @4 beats, @6 beat EDU
+constexpr uint32_t kSystemTag = 0x4F025353;     // (system, 0): @8 first measure, @12 next system's
+constexpr uint32_t kPageTag = 0x534F5053;       // SOPS (page, 0): @8 first system
 
 void putWord(uint8_t* at, int16_t v) {
   const auto u = static_cast<uint16_t>(v);
@@ -75,10 +77,28 @@ int16_t slotCount(const RecordStore& records) {
   return n;
 }
 
-int16_t staffOfSlot(const RecordStore& records, int16_t slot) {
+int16_t staffOfSlot(const RecordStore& records, int16_t slot, int16_t list) {
   if (slot < 1) return 0;
-  const Bytes* entry = records.find(kListEntryTag, RecordNumbers::of(0, static_cast<int16_t>(slot - 1)));
+  const Bytes* entry = records.find(kListEntryTag, RecordNumbers::of(list, static_cast<int16_t>(slot - 1)));
   return entry ? wordAt(*entry, 0) : 0;
+}
+
+int16_t pageOfMeasure(const RecordStore& records, int16_t measure) {
+  int16_t system = 0;
+  for (int16_t s = 1; s < 32767 && !system; ++s) {
+    const Bytes* r = records.find(kSystemTag, RecordNumbers::of(s, 0));
+    if (!r) return 0;
+    if (wordAt(*r, 8) <= measure && measure < wordAt(*r, 12)) system = s;
+  }
+  int16_t page = 0;
+  for (int16_t p = 1; p < 32767; ++p) {
+    const Bytes* r = records.find(kPageTag, RecordNumbers::of(p, 0));
+    if (!r) break;
+    const int16_t first = wordAt(*r, 8);
+    if (first > system) break;
+    if (first > 0) page = p;
+  }
+  return page;
 }
 
 int32_t measureLength(const RecordStore& records, int16_t measure) {

@@ -29,8 +29,13 @@ void writeRegionRecord(const Selection& selection, uint8_t* record);
 // Staff slots: positions in the score's instrument list (SOIu (0, slot - 1),
 // word 0 the staff number), counted from 1 without gaps.
 int16_t slotCount(const RecordStore& records);
-// The staff in a slot; 0 when the score has no such slot.
-int16_t staffOfSlot(const RecordStore& records, int16_t slot);
+// The staff in a slot of an instrument list (0 the score, -36..-29 the staff
+// sets, n > 0 system n's own list); 0 when the list has no such slot.
+int16_t staffOfSlot(const RecordStore& records, int16_t slot, int16_t list = 0);
+// The page that shows a measure: the page whose systems (SOPS word 8 the
+// first system of the page) hold the system whose measures (0x4F025353 words
+// 8 and 12) include it; 0 when the layout does not say.
+int16_t pageOfMeasure(const RecordStore& records, int16_t measure);
 // A measure's length in EDU from its SOMS record (beats x beat duration);
 // 4096 when the measure has no record.
 int32_t measureLength(const RecordStore& records, int16_t measure);

@@ -41,8 +41,22 @@ TEST(Selection, SlotsAreTheScoreListInOrder) {
   EXPECT_EQ(staffOfSlot(s, 3), 7);
   EXPECT_EQ(staffOfSlot(s, 0), 0);
   EXPECT_EQ(staffOfSlot(s, 4), 0);
+  EXPECT_EQ(staffOfSlot(s, 4, -36), 9);
   EXPECT_EQ(measureLength(s, 5), 3072);
   EXPECT_EQ(measureLength(s, 40), 4096);
+}
+
+TEST(Selection, AMeasureIsOnThePageOfItsSystem) {
+  RecordStore s;
+  constexpr uint32_t kSystem = 0x4F025353, kSOPS = 0x534F5053;
+  // Systems of measures 1-4, 5-8, 9-12, 13-16; page 1 systems 1-2, page 2 not
+  // laid out (0), page 3 systems 3-4.
+  for (int16_t n = 1; n <= 4; ++n) putWords(s, kSystem, n, 0, {0, 0, 0, 0, int16_t(4 * n - 3), 0, int16_t(4 * n + 1)});
+  putWords(s, kSOPS, 1, 0, {0, 0, 0, 0, 1});
+  putWords(s, kSOPS, 2, 0, {0, 0, 0, 0, 0});
+  putWords(s, kSOPS, 3, 0, {0, 0, 0, 0, 3});
+  const int16_t pages[][2] = {{1, 1}, {8, 1}, {9, 3}, {16, 3}, {17, 0}, {0, 0}};
+  for (const auto& p : pages) EXPECT_EQ(pageOfMeasure(s, p[0]), p[1]) << p[0];
 }
 
 TEST(Selection, TheScriptWordsGiveTheRegion) {
@@ -73,7 +87,9 @@ TEST(Selection, TheScriptWordsGiveTheRegion) {
     std::string error;
     EXPECT_EQ(parseSelection(c.words, s, &sel, &error), c.ok) << c.region;
     EXPECT_EQ(c.ok ? selectionText(sel) : error, c.region);
-    if (!c.ok) EXPECT_EQ(sel.endMeasure, 99);
+    if (!c.ok) {
+      EXPECT_EQ(sel.endMeasure, 99);
+    }
   }
 }
 

@@ -346,10 +346,13 @@ bool recordCommand(const CommandLine& line) {
   return true;
 }
 
+// "log" prints the FX_ call log, "commands" the main window's commands; each then clears its log.
 bool logCommand(const CommandLine& line) {
+  const bool calls = std::string(line.command.name) == "log";
+  CallLog& log = calls ? app().calls : app().commands;
   if (line.arg(1) != "clear")
-    for (const std::string& entry : app().calls.lines()) scriptOutput().line("log " + entry);
-  app().calls.clear();
+    for (const std::string& entry : log.lines()) scriptOutput().line((calls ? "log " : "command ") + entry);
+  log.clear();
   return true;
 }
 
@@ -459,13 +462,6 @@ bool viewCommand(const CommandLine& line) {
                       std::to_string(GetScrollPos(bar, SB_CTL)) + " staff " + std::to_string(d->viewStaff));
   scriptOutput().line("selection " + selectionText(d->selection));
   scriptOutput().line("unit " + std::to_string(app().measurementUnit));
-  return true;
-}
-
-bool commandsCommand(const CommandLine& line) {
-  if (line.arg(1) != "clear")
-    for (const std::string& entry : app().commands.lines()) scriptOutput().line("command " + entry);
-  app().commands.clear();
   return true;
 }
 
@@ -623,7 +619,7 @@ const std::vector<ScriptCommand>& scriptCommands() {
       // Selection, view, the command log and shared blocks
       {"select", "none | <measure>[:<position>] <measure>[:<position>] [staves <slot>[-<slot>]]", 1, selectCommand},
       {"view", "", 0, viewCommand},
-      {"commands", "[clear]", 0, commandsCommand},
+      {"commands", "[clear]", 0, logCommand},
       {"block", "\"<shared-memory block name>\"", 1, blockCommand},
       // Checks and control
       {"expect", "<line>", 0, expectCommand},

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "host_app.h"
+#include "measurement_units.h"
 #include "plugins.h"
 
 namespace zhost {
@@ -47,8 +48,9 @@ void logCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void checkUnitItem() {
-  CheckMenuRadioItem(GetMenu(app().frame), kUnitCommands[0], kUnitCommands[5],
-                     kUnitCommands[app().measurementUnit - 1], MF_BYCOMMAND);
+  const int16_t unit = measurementUnitOf(app().programRecords);
+  if (isMeasurementUnit(unit))
+    CheckMenuRadioItem(GetMenu(app().frame), kUnitCommands[0], kUnitCommands[5], kUnitCommands[unit - 1], MF_BYCOMMAND);
 }
 
 HMENU buildMenuBar(HMENU* windowMenu) {
@@ -154,7 +156,7 @@ bool runHostCommand(UINT command) {
   // (FX_SetDlgItemUser, FX_GetDlgItemUser); the test host draws none.
   for (int unit = 1; unit <= 6; ++unit) {
     if (command != kUnitCommands[unit - 1]) continue;
-    app().measurementUnit = static_cast<int16_t>(unit);
+    setMeasurementUnit(app().programRecords, static_cast<int16_t>(unit));
     checkUnitItem();
     return true;
   }
@@ -190,6 +192,7 @@ bool createFrameWindow(int showCommand) {
   };
   g_accelerators = CreateAcceleratorTableA(keys, 2);
   g_dequeueHook = SetWindowsHookExA(WH_GETMESSAGE, dequeueHook, nullptr, GetCurrentThreadId());
+  setMeasurementUnit(app().programRecords, 1);  // EVPU
 
   app().frame = CreateWindowExA(0, kFrameClass, "Finale", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 1024, 720,
                                 nullptr, nullptr, app().instance, nullptr);

@@ -108,7 +108,7 @@ namespace {
 
 // Unit 0 is the user's unit (View > Measurement Units); false for no unit.
 bool unitOf(int32_t code, MeasurementUnit* unit) {
-  if (code == 0) code = app().measurementUnit;
+  if (code == 0) code = measurementUnitOf(app().programRecords);
   if (!isMeasurementUnit(code)) return false;
   *unit = static_cast<MeasurementUnit>(code);
   return true;

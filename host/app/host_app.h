@@ -47,9 +47,10 @@ struct HostApp {
   // The WM_COMMANDs the main window received, in order: "<number> <how>",
   // how = posted (taken from the queue), sent, or accelerator.
   CallLog commands;
-  // View > Measurement Units, the unit code (measurement_units.h) that the
-  // user-unit dialog-item functions write and read lengths in.
-  int16_t measurementUnit = 1;
+  // Records of the program, not of a document: the general program options
+  // 'pfgp', whose word 30 is the unit of View > Measurement Units
+  // (measurement_units.h) that the user-unit dialog-item functions use.
+  RecordStore programRecords;
 
   OpenDocument* findDocument(int32_t number);
   OpenDocument* current() { return findDocument(currentDocument); }

@@ -6,6 +6,22 @@
 
 namespace zhost {
 
+int16_t measurementUnitOf(const RecordStore& program) {
+  const Bytes* r = program.find(kProgramOptionsTag, RecordNumbers::of(0, 0));
+  if (!r || r->size() < 32) return 0;
+  return static_cast<int16_t>((*r)[30] | ((*r)[31] << 8));
+}
+
+void setMeasurementUnit(RecordStore& program, int16_t code) {
+  const RecordNumbers numbers = RecordNumbers::of(0, 0);
+  const Bytes* r = program.find(kProgramOptionsTag, numbers);
+  Bytes record = r ? *r : Bytes(kProgramOptionsSize, 0);
+  if (record.size() < 32) record.resize(kProgramOptionsSize, 0);
+  record[30] = static_cast<uint8_t>(code & 0xFF);
+  record[31] = static_cast<uint8_t>((code >> 8) & 0xFF);
+  program.save(kProgramOptionsTag, numbers, record.data(), static_cast<uint32_t>(record.size()));
+}
+
 bool isMeasurementUnit(int32_t code) { return code >= 1 && code <= 6; }
 
 double evpuPerUnit(MeasurementUnit unit) {

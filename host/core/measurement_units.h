@@ -7,10 +7,21 @@
 #include <string>
 #include <string_view>
 
+#include "record_store.h"
+
 namespace zhost {
 
 // The unit codes, as the host's general program options hold them.
 enum class MeasurementUnit : int16_t { Evpu = 1, Inches = 2, Centimeters = 3, Points = 4, Picas = 5, Spaces = 6 };
+
+// The general program options record, 'pfgp' (0, 0), 64 bytes: the int16 at
+// byte 30 is the unit.  The host keeps it with the program, not a document.
+constexpr uint32_t kProgramOptionsTag = 0x70666770;
+constexpr uint32_t kProgramOptionsSize = 64;
+// The unit code the record holds (0 when there is no record).
+int16_t measurementUnitOf(const RecordStore& program);
+// Writes the unit code into the record, making a zeroed record first.
+void setMeasurementUnit(RecordStore& program, int16_t code);
 
 // False for a code that is no unit.
 bool isMeasurementUnit(int32_t code);

@@ -64,3 +64,21 @@ TEST(MeasurementUnits, AWrittenLengthReadsBackWithinTheLastDecimal) {
   EXPECT_FALSE(isMeasurementUnit(0));
   EXPECT_FALSE(isMeasurementUnit(7));
 }
+
+TEST(MeasurementUnits, TheUnitIsWordThirtyOfTheProgramOptions) {
+  RecordStore program;
+  EXPECT_EQ(measurementUnitOf(program), 0);
+  setMeasurementUnit(program, 3);
+  uint8_t record[64];
+  uint32_t size = sizeof record;
+  ASSERT_TRUE(program.load(kProgramOptionsTag, RecordNumbers::of(0, 0), record, &size));
+  EXPECT_EQ(size, 64u);
+  EXPECT_EQ(record[30], 3);
+  EXPECT_EQ(record[31], 0);
+  // A record a caller saved keeps its other bytes when the unit changes.
+  record[0] = 0x77;
+  program.save(kProgramOptionsTag, RecordNumbers::of(0, 0), record, 64);
+  setMeasurementUnit(program, 6);
+  EXPECT_EQ(measurementUnitOf(program), 6);
+  EXPECT_EQ((*program.find(kProgramOptionsTag, RecordNumbers::of(0, 0)))[0], 0x77);
+}

@@ -91,3 +91,17 @@ menu "Spaces"
 call FINALE.EXE FX_SetDlgItemUser i16 window:document/203 1005 0 double:30 0x0A010000
 log
 expect log FX_SetDlgItemUser 1005 v=0x0A010000 unit=0 30 "1.25" -> 1
+
+# The unit is word 30 of the program's general options 'pfgp' (0, 0), 64
+# bytes, the same in every document; a plug-in that saves it changes the unit.
+call FINALE.EXE FX_LoadEData i16 tag:pfgp nums:0,0 buf:64 out:64 0x0A010000
+expect result FX_LoadEData 1
+expect buffer 3 00000000000000000000000000000000000000000000000000000000000006000000000000000000000000000000000000000000000000000000000000000000
+new
+call FINALE.EXE FX_SaveEData i16 tag:pfgp nums:0,0 bytes:00000000000000000000000000000000000000000000000000000000000004000000000000000000000000000000000000000000000000000000000000000000 64 0x0A010000
+view
+expect unit 4
+front 1
+call FINALE.EXE FX_SetDlgItemUser i16 window:document/203 1005 0 double:-2 0x0A010000
+call FINALE.EXE FX_GetDlgString i16 window:document/203 1005 buf:8 8 0x0B000000
+expect buffer 3 2D302E3500000000

@@ -13,6 +13,7 @@
 #include "export_table.h"
 #include "host_app.h"
 #include "plugins.h"
+#include "measurement_units.h"
 #include "record_key.h"
 #include "selection.h"
 #include "sequence_check.h"
@@ -461,7 +462,7 @@ bool viewCommand(const CommandLine& line) {
                       std::to_string(static_cast<int>(GetDlgItemInt(pageStrip, kPageBox, nullptr, TRUE))) + " measure " +
                       std::to_string(GetScrollPos(bar, SB_CTL)) + " staff " + std::to_string(d->viewStaff));
   scriptOutput().line("selection " + selectionText(d->selection));
-  scriptOutput().line("unit " + std::to_string(app().measurementUnit));
+  scriptOutput().line("unit " + std::to_string(measurementUnitOf(app().programRecords)));
   return true;
 }
 

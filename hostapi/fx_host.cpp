@@ -1,6 +1,8 @@
 // Lazy binding of the host's exports and the wrappers over them.
 #include "fx_host.h"
 
+#include <cstring>
+
 #include "host_record_calls.h"
 #include "record_compat.h"
 
@@ -141,6 +143,29 @@ int16_t FX_UpdateLayout(int16_t page) {
 int16_t FX_GetCurrentWindowInfo(void* record) {
   BOUND(FX_GetCurrentWindowInfo);
   return fn ? fn(record, kCallerVersionWord) : 0;
+}
+
+int16_t FX_GetCurERegions(void* region) {
+  BOUND(FX_GetCurERegions);
+  if (fn) return fn(nullptr, region, nullptr, kCallerVersionWord);
+  if (region) std::memset(region, 0, 20);  // no host selection: nothing selected
+  return 0;
+}
+int16_t FX_SlotToInst(int16_t slot) {
+  BOUND(FX_SlotToInst);
+  return fn ? fn(0, slot, kCallerVersionWord) : 0;
+}
+int16_t FX_ScrollTo(int16_t measure, int16_t staff) {
+  BOUND(FX_ScrollTo);
+  return fn ? fn(measure, staff, kCallerVersionWord) : 0;
+}
+int16_t FX_GetDlgItemUser(HWND window, int16_t item, double* evpu) {
+  BOUND(FX_GetDlgItemUser);
+  return fn ? fn(window, item, 0, evpu, kCallerVersionWord) : 0;
+}
+int16_t FX_SetDlgItemUser(HWND window, int16_t item, double evpu) {
+  BOUND(FX_SetDlgItemUser);
+  return fn ? fn(window, item, 0, &evpu, kCallerVersionWord) : 0;
 }
 
 int32_t FX_Dialog(int32_t resource, DLGPROC procedure) {

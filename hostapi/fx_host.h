@@ -55,6 +55,17 @@ int16_t FX_FontNameToNum(const char* name);
 int16_t FX_UpdateLayout(int16_t page);
 int16_t FX_GetCurrentWindowInfo(void* record /* 276 bytes */);
 
+// The current selection's region record (20 bytes: docs/host-abi.md); end
+// measure (word 14) 0 when nothing is selected.
+int16_t FX_GetCurERegions(void* region);
+// The staff in a slot (from 1) of the score; 0 when there is none.
+int16_t FX_SlotToInst(int16_t slot);
+// Scrolls the current document's view to the measure, on the staff.
+int16_t FX_ScrollTo(int16_t measure, int16_t staff);
+// A length in EVPU written into / read from a control, in the user's unit.
+int16_t FX_GetDlgItemUser(HWND window, int16_t item, double* evpu);
+int16_t FX_SetDlgItemUser(HWND window, int16_t item, double evpu);
+
 // Host-run modal dialogs over the caller's own dialog resources.
 int32_t FX_Dialog(int32_t resource, DLGPROC procedure);
 int16_t FX_EndDialog(HWND dialog, int32_t result);

@@ -94,4 +94,10 @@ void setPageView(OpenDocument& document, bool pageView) {
   InvalidateRect(document.window, nullptr, TRUE);
 }
 
+void scrollToMeasure(OpenDocument& document, int16_t measure, int16_t page) {
+  SetScrollPos(child(document.window, kScrollStrip, kScrollBar), SB_CTL, measure, TRUE);
+  if (page > 0) SetDlgItemInt(GetDlgItem(document.window, kPageStrip), kPageBox, static_cast<UINT>(page), FALSE);
+  InvalidateRect(document.window, nullptr, TRUE);
+}
+
 }  // namespace zhost

@@ -1,9 +1,11 @@
 // The host's frame window (class "Finale"): menu bar with the plug-in menu at
-// position 5, status bar, MDI client and one MDI child per open document.
+// position 5, status bar, MDI client and one MDI child per open document; its
+// accelerators, and the log of the commands it receives.
 #include <windows.h>
 #include <commctrl.h>
 
 #include "host_app.h"
+#include "measurement_units.h"
 #include "plugins.h"
 
 namespace zhost {
@@ -12,6 +14,44 @@ namespace {
 
 const char kFrameClass[] = "Finale";
 constexpr UINT kFirstMdiChild = 50000;
+
+HACCEL g_accelerators = nullptr;
+
+// The last message taken from the queue, when it was a WM_COMMAND to the main
+// window: the window procedure then logs that command as posted.  Seen by a
+// WH_GETMESSAGE hook of the host's own, installed before any plug-in's, so it
+// runs after theirs and sees the message as they left it.
+struct Dequeued {
+  bool command = false;
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+} g_dequeued;
+HHOOK g_dequeueHook = nullptr;
+
+LRESULT CALLBACK dequeueHook(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HC_ACTION && wParam == PM_REMOVE) {
+    const MSG* m = reinterpret_cast<const MSG*>(lParam);
+    g_dequeued.command = m->hwnd == app().frame && m->message == WM_COMMAND;
+    g_dequeued.wParam = m->wParam;
+    g_dequeued.lParam = m->lParam;
+  }
+  return CallNextHookEx(g_dequeueHook, code, wParam, lParam);
+}
+
+void logCommand(WPARAM wParam, LPARAM lParam) {
+  const char* how = "sent";
+  if (HIWORD(wParam) == 1 && lParam == 0) how = "accelerator";
+  else if (g_dequeued.command && g_dequeued.wParam == wParam && g_dequeued.lParam == lParam)
+    how = "posted";
+  g_dequeued.command = false;
+  app().commands.add(std::to_string(LOWORD(wParam)) + " " + how);
+}
+
+void checkUnitItem() {
+  const int16_t unit = measurementUnitOf(app().programRecords);
+  if (isMeasurementUnit(unit))
+    CheckMenuRadioItem(GetMenu(app().frame), kUnitCommands[0], kUnitCommands[5], kUnitCommands[unit - 1], MF_BYCOMMAND);
+}
 
 HMENU buildMenuBar(HMENU* windowMenu) {
   HMENU bar = CreateMenu();
@@ -56,6 +96,8 @@ LRESULT CALLBACK frameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
                                         window, nullptr, app().instance, &ccs);
       app().statusBar = CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0,
                                         window, nullptr, app().instance, nullptr);
+      app().frame = window;
+      checkUnitItem();
       return 0;
     }
     case WM_SIZE: {
@@ -69,6 +111,7 @@ LRESULT CALLBACK frameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       if (reinterpret_cast<HMENU>(wParam) == app().pluginMenu) updatePluginMenuStatus();
       break;
     case WM_COMMAND:
+      logCommand(wParam, lParam);
       if (HIWORD(wParam) == 0 || HIWORD(wParam) == 1) {
         if (runHostCommand(LOWORD(wParam))) return 0;
       }
@@ -109,11 +152,21 @@ bool runHostCommand(UINT command) {
     default:
       break;
   }
-  // The measurement units are known commands; the test host draws no
-  // measurements, so choosing one changes nothing else.
-  for (UINT unitCommand : kUnitCommands)
-    if (command == unitCommand) return true;
+  // The measurement unit is what lengths are written and read in
+  // (FX_SetDlgItemUser, FX_GetDlgItemUser); the test host draws none.
+  for (int unit = 1; unit <= 6; ++unit) {
+    if (command != kUnitCommands[unit - 1]) continue;
+    setMeasurementUnit(app().programRecords, static_cast<int16_t>(unit));
+    checkUnitItem();
+    return true;
+  }
   return false;
+}
+
+bool translateHostAccelerator(MSG* message) {
+  HWND frame = app().frame;
+  if (!frame || !g_accelerators || (message->hwnd != frame && !IsChild(frame, message->hwnd))) return false;
+  return TranslateAcceleratorA(frame, g_accelerators, message) != 0;
 }
 
 bool registerWindowClass(const char* name, WNDPROC procedure, int backgroundColor) {
@@ -133,6 +186,13 @@ bool createFrameWindow(int showCommand) {
   InitCommonControlsEx(&icc);
 
   if (!registerWindowClass(kFrameClass, frameProc, COLOR_APPWORKSPACE) || !registerDocumentWindowClass()) return false;
+  ACCEL keys[] = {
+      {FCONTROL | FVIRTKEY, 'Z', static_cast<WORD>(kCmdUndo)},
+      {FCONTROL | FVIRTKEY, 'Y', static_cast<WORD>(kCmdRedo)},
+  };
+  g_accelerators = CreateAcceleratorTableA(keys, 2);
+  g_dequeueHook = SetWindowsHookExA(WH_GETMESSAGE, dequeueHook, nullptr, GetCurrentThreadId());
+  setMeasurementUnit(app().programRecords, 1);  // EVPU
 
   app().frame = CreateWindowExA(0, kFrameClass, "Finale", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 1024, 720,
                                 nullptr, nullptr, app().instance, nullptr);

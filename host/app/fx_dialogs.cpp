@@ -1,13 +1,15 @@
 // The host's dialog service for plug-ins: FX_Dialog runs a dialog template of
 // the calling plug-in modally (the template is found in the module that holds
 // the dialog procedure), and the item functions read and set its controls the
-// way the host's own dialogs are read and set.
+// way the host's own dialogs are read and set; the user-unit functions write
+// and read lengths in any window's controls in the user's measurement unit.
 #include <windows.h>
 
 #include <cstring>
 
 #include "fx_functions.h"
 #include "host_app.h"
+#include "measurement_units.h"
 #include "record_calls.h"
 
 using namespace zhost;
@@ -100,4 +102,44 @@ FX_EXPORT int16_t WINAPI FX_SetDlgItemVal(HWND dialog, int32_t item, int32_t kin
   return logged(itemCall("FX_SetDlgItemVal", item, version) + " kind=" + std::to_string(kind) + " " +
                     std::to_string(value),
                 ok);
+}
+
+namespace {
+
+// Unit 0 is the user's unit (View > Measurement Units); false for no unit.
+bool unitOf(int32_t code, MeasurementUnit* unit) {
+  if (code == 0) code = measurementUnitOf(app().programRecords);
+  if (!isMeasurementUnit(code)) return false;
+  *unit = static_cast<MeasurementUnit>(code);
+  return true;
+}
+
+std::string userCall(const char* name, int32_t item, int32_t unit, uint32_t version) {
+  return itemCall(name, item, version) + " unit=" + std::to_string(unit);
+}
+
+}  // namespace
+
+FX_EXPORT int16_t WINAPI FX_GetDlgItemUser(HWND window, int32_t item, int32_t unit, double* evpu, uint32_t version) {
+  const std::string line = userCall("FX_GetDlgItemUser", item, unit, version);
+  MeasurementUnit u;
+  HWND control = GetDlgItem(window, item);
+  if (!evpu || !control || !unitOf(unit, &u)) return logged(line, 0);
+  const int length = GetWindowTextLengthA(control);
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  text.resize(static_cast<size_t>(GetWindowTextA(control, &text[0], length + 1)));
+  double value = 0;
+  if (!parseLength(text, u, &value)) return logged(line + " \"" + text + "\"", 0);
+  *evpu = value;
+  return logged(line + " \"" + text + "\" " + formatLength(value, MeasurementUnit::Evpu), 1);
+}
+
+FX_EXPORT int16_t WINAPI FX_SetDlgItemUser(HWND window, int32_t item, int32_t unit, const double* evpu, uint32_t version) {
+  const std::string line = userCall("FX_SetDlgItemUser", item, unit, version);
+  MeasurementUnit u;
+  HWND control = GetDlgItem(window, item);
+  if (!evpu || !control || !unitOf(unit, &u)) return logged(line, 0);
+  const std::string text = formatLength(*evpu, u);
+  return logged(line + " " + formatLength(*evpu, MeasurementUnit::Evpu) + " \"" + text + "\"",
+                SetWindowTextA(control, text.c_str()) ? 1 : 0);
 }

@@ -9,6 +9,7 @@
 
 #include "fx_functions.h"
 #include "host_app.h"
+#include "measurement_units.h"
 #include "record_calls.h"
 
 namespace zhost {
@@ -22,13 +23,18 @@ int16_t logResult(std::string line, int16_t result) {
 }
 
 RecordCalls& records() {
-  static RecordCalls calls(
-      app().calls,
-      []() -> RecordStore* {
-        OpenDocument* d = app().current();
-        return d ? &d->doc.records : nullptr;
-      },
-      [] { return app().versionWord; });
+  static RecordCalls calls = [] {
+    RecordCalls c(
+        app().calls,
+        []() -> RecordStore* {
+          OpenDocument* d = app().current();
+          return d ? &d->doc.records : nullptr;
+        },
+        [] { return app().versionWord; });
+    c.setProgramRecords([] { return &app().programRecords; },
+                        [](uint32_t tag) { return tag == kProgramOptionsTag; });
+    return c;
+  }();
   return calls;
 }
 

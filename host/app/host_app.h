@@ -14,6 +14,7 @@
 #include "document_file.h"
 #include "edit_history.h"
 #include "plugins.h"
+#include "selection.h"
 
 namespace zhost {
 
@@ -24,6 +25,8 @@ struct OpenDocument {
   std::string file;  // file it was opened from / last saved to ("" for new documents)
   HWND window = nullptr;
   bool pageView = true;  // page view, else scroll view
+  Selection selection;   // what FX_GetCurERegions reports; set by the script's "select"
+  int16_t viewStaff = 0;  // the staff FX_ScrollTo last scrolled to (0: never)
 };
 
 struct HostApp {
@@ -41,6 +44,13 @@ struct HostApp {
   std::vector<std::unique_ptr<Plugin>> plugins;
   bool pluginsLoaded = false;
   CallLog calls;
+  // The WM_COMMANDs the main window received, in order: "<number> <how>",
+  // how = posted (taken from the queue), sent, or accelerator.
+  CallLog commands;
+  // Records of the program, not of a document: the general program options
+  // 'pfgp', whose word 30 is the unit of View > Measurement Units
+  // (measurement_units.h) that the user-unit dialog-item functions use.
+  RecordStore programRecords;
 
   OpenDocument* findDocument(int32_t number);
   OpenDocument* current() { return findDocument(currentDocument); }
@@ -80,8 +90,15 @@ HWND createDocumentWindow(const std::string& title);
 // Switches between page and scroll view; the view's scroll bar is asked for
 // its position (SBM_GETPOS), as the host's views do when they change.
 void setPageView(OpenDocument& document, bool pageView);
+// Shows a measure: the scroll bar moves to it, the page box to its page.
+void scrollToMeasure(OpenDocument& document, int16_t measure, int16_t page);
 // Runs a host command synchronously, as WM_COMMAND and FX_ExecuteMenuItem do.
 bool runHostCommand(UINT command);
+// The host's accelerators (Ctrl+Z Undo, Ctrl+Y Redo) for a message taken from
+// the queue: translated for the main window and the windows inside it, not for
+// other top-level windows (a plug-in's tool window handles its own keys).
+// True when the message became a command and must not be dispatched.
+bool translateHostAccelerator(MSG* message);
 
 // documents.cpp
 // Opens a document file; on failure *error says what is wrong ("line 4: ...").

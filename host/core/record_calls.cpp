@@ -38,7 +38,7 @@ int16_t RecordCalls::finish(std::string line, bool ok) {
 
 int16_t RecordCalls::load(uint32_t tag, const void* numbers, void* buffer, uint32_t* size, uint32_t version) {
   std::string line = callLine("FX_LoadEData", tag, numbers, version) + (buffer ? "" : " buffer=null") + sizeText(size);
-  RecordStore* store = currentStore_();
+  RecordStore* store = storeFor(tag);
   const bool ok = store && numbers && views_.load(*store, tag, numbersFrom(numbers), buffer, size, version);
   if (ok) line += " got=" + std::to_string(*size);
   return finish(line, ok);
@@ -46,13 +46,13 @@ int16_t RecordCalls::load(uint32_t tag, const void* numbers, void* buffer, uint3
 
 int16_t RecordCalls::save(uint32_t tag, const void* numbers, const void* buffer, uint32_t size, uint32_t version) {
   const std::string line = callLine("FX_SaveEData", tag, numbers, version) + " size=" + std::to_string(size);
-  RecordStore* store = currentStore_();
+  RecordStore* store = storeFor(tag);
   return finish(line, store && numbers && views_.save(*store, tag, numbersFrom(numbers), buffer, size, version));
 }
 
 int16_t RecordCalls::create(uint32_t tag, void* numbers, const void* buffer, uint32_t size, uint32_t version) {
   std::string line = callLine("FX_CreateEData", tag, numbers, version) + " size=" + std::to_string(size);
-  RecordStore* store = currentStore_();
+  RecordStore* store = storeFor(tag);
   if (!store || !numbers) return finish(line, false);
   RecordNumbers n = numbersFrom(numbers);
   const bool ok = views_.create(*store, tag, &n, buffer, size, version);
@@ -65,14 +65,14 @@ int16_t RecordCalls::create(uint32_t tag, void* numbers, const void* buffer, uin
 
 int16_t RecordCalls::remove(uint32_t tag, const void* numbers, uint32_t version) {
   const std::string line = callLine("FX_DeleteEData", tag, numbers, version);
-  RecordStore* store = currentStore_();
+  RecordStore* store = storeFor(tag);
   return finish(line, store && numbers && views_.remove(*store, tag, numbersFrom(numbers), version));
 }
 
 int16_t RecordCalls::step(const char* name, bool forward, uint32_t tag, void* numbers, void* buffer, uint32_t* size,
                           uint32_t version) {
   std::string line = callLine(name, tag, numbers, version) + (buffer ? "" : " buffer=null") + sizeText(size);
-  RecordStore* store = currentStore_();
+  RecordStore* store = storeFor(tag);
   if (!store || !numbers) return finish(line, false);
   RecordNumbers n = numbersFrom(numbers);
   const bool ok = forward ? views_.next(*store, tag, &n, buffer, size, version)

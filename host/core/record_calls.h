@@ -23,6 +23,13 @@ class RecordCalls {
   RecordCalls(CallLog& log, std::function<RecordStore*()> currentStore, std::function<uint32_t()> hostVersion = {})
       : log_(log), currentStore_(std::move(currentStore)), views_(std::move(hostVersion)) {}
 
+  // Records of the program rather than of a document (the general program
+  // options 'pfgp'): calls for a tag that isProgramTag accepts go to this store.
+  void setProgramRecords(std::function<RecordStore*()> store, std::function<bool(uint32_t tag)> isProgramTag) {
+    programStore_ = std::move(store);
+    isProgramTag_ = std::move(isProgramTag);
+  }
+
   int16_t load(uint32_t tag, const void* numbers, void* buffer, uint32_t* size, uint32_t version);
   int16_t save(uint32_t tag, const void* numbers, const void* buffer, uint32_t size, uint32_t version);
   int16_t create(uint32_t tag, void* numbers, const void* buffer, uint32_t size, uint32_t version);
@@ -34,9 +41,14 @@ class RecordCalls {
   int16_t step(const char* name, bool forward, uint32_t tag, void* numbers, void* buffer, uint32_t* size,
                uint32_t version);
   int16_t finish(std::string line, bool ok);
+  RecordStore* storeFor(uint32_t tag) const {
+    return programStore_ && isProgramTag_(tag) ? programStore_() : currentStore_();
+  }
 
   CallLog& log_;
   std::function<RecordStore*()> currentStore_;
+  std::function<RecordStore*()> programStore_;
+  std::function<bool(uint32_t)> isProgramTag_;
   RecordViews views_;
 };
 

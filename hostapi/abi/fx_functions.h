@@ -69,4 +69,15 @@ int16_t WINAPI FX_SetDlgItemVal(HWND dialog, int32_t item, int32_t kind, int32_t
 // Layout.
 int16_t WINAPI FX_UpdateLayout(int32_t page, int32_t zero, uint32_t version);
 
+// Selection, staff slots and scrolling.
+int16_t WINAPI FX_GetCurERegions(void* first /* not written */, void* region /* 20 bytes */,
+                                 void* third /* not written */, uint32_t version);
+int16_t WINAPI FX_SlotToInst(int32_t list /* 0: the score */, int32_t slot, uint32_t version);
+int16_t WINAPI FX_ScrollTo(int32_t measure, int32_t staff, uint32_t version);
+
+// Lengths in the user's measurement unit: the length crosses as a pointer to
+// a double in EVPU, so both builds pass it alike (unit 0: the user's unit).
+int16_t WINAPI FX_GetDlgItemUser(HWND window, int32_t item, int32_t unit, double* evpu, uint32_t version);
+int16_t WINAPI FX_SetDlgItemUser(HWND window, int32_t item, int32_t unit, const double* evpu, uint32_t version);
+
 }  // extern "C"

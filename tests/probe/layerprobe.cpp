@@ -35,3 +35,16 @@ ENTRY int32_t WINAPI LayerHasFunction(const char* name) { return hostapi::hostHa
 ENTRY int32_t WINAPI LayerTranslate(int32_t command, uint32_t hostVersionWord) {
   return hostapi::translateHostCommand(command, hostVersionWord);
 }
+
+// The selection, slot, scroll and user-unit wrappers, as the suite calls them.
+ENTRY int32_t WINAPI LayerRegion(void* region) { return hostapi::FX_GetCurERegions(region); }
+ENTRY int32_t WINAPI LayerSlotToInst(int32_t slot) { return hostapi::FX_SlotToInst(static_cast<int16_t>(slot)); }
+ENTRY int32_t WINAPI LayerScrollTo(int32_t measure, int32_t staff) {
+  return hostapi::FX_ScrollTo(static_cast<int16_t>(measure), static_cast<int16_t>(staff));
+}
+ENTRY int32_t WINAPI LayerSetUser(HWND window, int32_t item, const double* evpu) {
+  return hostapi::FX_SetDlgItemUser(window, static_cast<int16_t>(item), *evpu);
+}
+ENTRY int32_t WINAPI LayerGetUser(HWND window, int32_t item, double* evpu) {
+  return hostapi::FX_GetDlgItemUser(window, static_cast<int16_t>(item), evpu);
+}

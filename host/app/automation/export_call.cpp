@@ -4,11 +4,14 @@
 // slots in the 32-bit build, the x64 convention in the 64-bit one.
 #include <windows.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <list>
 #include <memory>
 
 #include "automation.h"
 #include "document_file.h"
+#include "host_app.h"
 #include "record_key.h"
 #include "script_line.h"
 
@@ -28,7 +31,7 @@ int32_t WINAPI loggingCallback(int32_t event, int32_t size, const uint8_t* data)
 }
 
 struct Argument {
-  enum Kind { Value, Text, Buffer, Numbers, OutInt } kind = Value;
+  enum Kind { Value, Text, Buffer, Numbers, OutInt, Double } kind = Value;
   uintptr_t value = 0;
   std::vector<uint8_t> storage;  // texts, buffers, numbers blocks, out-integers
   uint32_t tag = 0;              // for Numbers: how to print them
@@ -84,6 +87,40 @@ bool parseArgument(const std::string& text, Argument* arg, std::string* error) {
     arg->storage.resize(4);
     const auto u = static_cast<uint32_t>(v);
     std::memcpy(arg->storage.data(), &u, 4);
+    return true;
+  }
+  if (const char* d = rest("double:")) {
+    // A pointer to a double (in/out), printed back after the call.
+    char* end = nullptr;
+    const double value = std::strtod(d, &end);
+    if (*d == 0 || *end != 0) {
+      *error = "bad double '" + std::string(d) + "'";
+      return false;
+    }
+    arg->kind = Argument::Double;
+    arg->storage.resize(sizeof value);
+    std::memcpy(arg->storage.data(), &value, sizeof value);
+    return true;
+  }
+  if (const char* w = rest("window:")) {
+    // main, document (the current document's window), then /<id> per child.
+    const std::string path = w;
+    const size_t slash = std::min(path.find('/'), path.size());
+    const std::string base = path.substr(0, slash);
+    OpenDocument* doc = app().current();
+    HWND window = base == "main" ? app().frame : base == "document" && doc ? doc->window : nullptr;
+    for (size_t at = slash; window && at < path.size();) {
+      const size_t next = std::min(path.find('/', at + 1), path.size());
+      if (!parseScriptInt(path.substr(at + 1, next - at - 1), &v)) window = nullptr;
+      else
+        window = GetDlgItem(window, static_cast<int>(v));
+      at = next;
+    }
+    if (!window) {
+      *error = "no window '" + path + "' (main or document, then /<child id>...)";
+      return false;
+    }
+    arg->value = reinterpret_cast<uintptr_t>(window);
     return true;
   }
   if (const char* list = rest("nums:")) {
@@ -182,6 +219,12 @@ bool callExport(const std::vector<ScriptToken>& args, std::string* error) {
       int32_t v;
       std::memcpy(&v, a.storage.data(), 4);
       scriptOutput().line("out " + at + " " + std::to_string(v));
+    } else if (a.kind == Argument::Double) {
+      double v;
+      std::memcpy(&v, a.storage.data(), sizeof v);
+      char text[40];
+      std::snprintf(text, sizeof text, "%.10g", v);
+      scriptOutput().line("double " + at + " " + text);
     } else if (a.kind == Argument::Numbers) {
       RecordNumbers n;
       std::memcpy(n.bytes, a.storage.data(), 8);

@@ -9,6 +9,7 @@
 
 #include "automation.h"
 #include "document_file.h"
+#include "host_app.h"
 
 namespace zhost {
 
@@ -205,6 +206,7 @@ void pumpUntilIdle() {
       PostQuitMessage(static_cast<int>(msg.wParam));
       return;
     }
+    if (translateHostAccelerator(&msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }

@@ -13,7 +13,9 @@
 #include "export_table.h"
 #include "host_app.h"
 #include "plugins.h"
+#include "measurement_units.h"
 #include "record_key.h"
+#include "selection.h"
 #include "sequence_check.h"
 
 namespace zhost {
@@ -345,10 +347,13 @@ bool recordCommand(const CommandLine& line) {
   return true;
 }
 
+// "log" prints the FX_ call log, "commands" the main window's commands; each then clears its log.
 bool logCommand(const CommandLine& line) {
+  const bool calls = std::string(line.command.name) == "log";
+  CallLog& log = calls ? app().calls : app().commands;
   if (line.arg(1) != "clear")
-    for (const std::string& entry : app().calls.lines()) scriptOutput().line("log " + entry);
-  app().calls.clear();
+    for (const std::string& entry : log.lines()) scriptOutput().line((calls ? "log " : "command ") + entry);
+  log.clear();
   return true;
 }
 
@@ -369,7 +374,7 @@ bool editsCommand(const CommandLine& line) {
   return true;
 }
 
-// "sequence calls" or "sequence <module> <export>", then the expected entries,
+// "sequence calls", "sequence commands" or "sequence <module> <export>", then the expected entries,
 // one a line ("optional" first for one that may be missing), up to "end".
 bool sequenceCommand(const CommandLine& line) {
   std::vector<ExpectedEntry> expected;
@@ -389,13 +394,15 @@ bool sequenceCommand(const CommandLine& line) {
   if (!ended) return line.fail("the sequence table has no \"end\" line");
   const int endLine = line.session.lineNo;
   // Checked after the table is read, so that its lines are never run as commands.
-  if (line.arg(1) != "calls" && line.argCount() != 2) return line.usage();
+  const bool hostLog = line.argCount() == 1 && (line.arg(1) == "calls" || line.arg(1) == "commands");
+  if (!hostLog && line.argCount() != 2) return line.usage();
 
   // The log, taken: the next table compares what happened after this one.
   std::vector<std::string> actual;
-  if (line.arg(1) == "calls") {
-    actual = app().calls.lines();
-    app().calls.clear();
+  if (hostLog) {
+    CallLog& log = line.arg(1) == "calls" ? app().calls : app().commands;
+    actual = log.lines();
+    log.clear();
   } else {
     // The export writes its log since it was last taken as lines and returns
     // the text's length: int32 __stdcall (char* buffer, int32 size).
@@ -430,6 +437,88 @@ bool sequenceCommand(const CommandLine& line) {
   for (size_t i = 0; i < actual.size(); ++i)
     message += "\n  " + std::string(i == d.actual ? ">" : "|") + " " + std::to_string(i + 1) + " " + actual[i];
   return line.fail(message);
+}
+
+// ---- Selection, view, the command log and shared blocks ---------------------
+
+bool selectCommand(const CommandLine& line) {
+  OpenDocument* d = currentDocument(line);
+  if (!d) return false;
+  std::vector<std::string> words;
+  for (const ScriptToken& t : line.argsFrom(1)) words.push_back(t.text);
+  Selection selection;
+  if (!parseSelection(words, d->doc.records, &selection, line.errorOut())) return false;
+  d->selection = selection;
+  scriptOutput().line("selection " + selectionText(selection));
+  return true;
+}
+
+bool viewCommand(const CommandLine& line) {
+  OpenDocument* d = currentDocument(line);
+  if (!d) return false;
+  HWND pageStrip = GetDlgItem(d->window, kPageStrip);
+  HWND bar = GetDlgItem(GetDlgItem(d->window, kScrollStrip), kScrollBar);
+  scriptOutput().line(std::string("view ") + (d->pageView ? "page" : "scroll") + " page " +
+                      std::to_string(static_cast<int>(GetDlgItemInt(pageStrip, kPageBox, nullptr, TRUE))) + " measure " +
+                      std::to_string(GetScrollPos(bar, SB_CTL)) + " staff " + std::to_string(d->viewStaff));
+  scriptOutput().line("selection " + selectionText(d->selection));
+  scriptOutput().line("unit " + std::to_string(measurementUnitOf(app().programRecords)));
+  return true;
+}
+
+// The module and section an address lies in, and the export it is, if any.
+std::string placeOf(uintptr_t address) {
+  HMODULE module = nullptr;
+  if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                          reinterpret_cast<LPCSTR>(address), &module))
+    return "outside every module";
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(module, path, MAX_PATH);
+  std::string place = PathFindFileNameA(path);
+  auto* base = reinterpret_cast<BYTE*>(module);
+  auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
+  const uintptr_t rva = address - reinterpret_cast<uintptr_t>(base);
+  const IMAGE_SECTION_HEADER* section = IMAGE_FIRST_SECTION(nt);
+  bool code = false;
+  for (WORD i = 0; i < nt->FileHeader.NumberOfSections; ++i, ++section)
+    if (rva >= section->VirtualAddress && rva < section->VirtualAddress + section->Misc.VirtualSize)
+      code = (section->Characteristics & IMAGE_SCN_MEM_EXECUTE) != 0;
+  place += code ? " code" : " data";
+  const IMAGE_DATA_DIRECTORY& entry = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+  if (entry.VirtualAddress == 0) return place;
+  const auto* dir = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + entry.VirtualAddress);
+  const auto* functions = reinterpret_cast<const DWORD*>(base + dir->AddressOfFunctions);
+  const auto* names = reinterpret_cast<const DWORD*>(base + dir->AddressOfNames);
+  const auto* ordinals = reinterpret_cast<const WORD*>(base + dir->AddressOfNameOrdinals);
+  for (DWORD i = 0; i < dir->NumberOfNames; ++i)
+    if (functions[ordinals[i]] == rva) return place + ", export " + reinterpret_cast<const char*>(base + names[i]);
+  return place;
+}
+
+bool blockCommand(const CommandLine& line) {
+  // "%d" in the name stands for the host's raw version word, as plug-ins name their blocks.
+  std::string name = line.arg(1);
+  const size_t mark = name.find("%d");
+  if (mark != std::string::npos) name.replace(mark, 2, std::to_string(app().versionWord));
+  HANDLE mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, name.c_str());
+  const void* view = mapping ? MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 8) : nullptr;
+  if (!view) {
+    if (mapping) CloseHandle(mapping);
+    scriptOutput().line("no block " + quoteText(name));
+    return true;
+  }
+  // Bytes 0-7: the published value, little-endian (a 32-bit process's
+  // address fills the low half, which is the block's first int32).
+  uint64_t value = 0;
+  std::memcpy(&value, view, 8);
+  UnmapViewOfFile(view);
+  CloseHandle(mapping);
+  // A number below 65536 is no address (that range is never mapped): a command number.
+  const std::string what = value < 0x10000 ? "value " + std::to_string(value)
+                           : value > UINTPTR_MAX ? std::string("outside every module")
+                                                 : placeOf(static_cast<uintptr_t>(value));
+  scriptOutput().line("block " + quoteText(name) + " -> " + what);
+  return true;
 }
 
 // ---- Checks and control -------------------------------------------------------
@@ -526,7 +615,13 @@ const std::vector<ScriptCommand>& scriptCommands() {
       {"log", "[clear]", 0, logCommand},
       {"count", "\"<start of a call-log line>\"", 1, countCommand},
       {"edits", "", 0, editsCommand},
-      {"sequence", "calls | sequence <module> <export>, then the expected entries up to \"end\"", 0, sequenceCommand},
+      {"sequence", "calls | sequence commands | sequence <module> <export>, then the expected entries up to \"end\"", 0,
+       sequenceCommand},
+      // Selection, view, the command log and shared blocks
+      {"select", "none | <measure>[:<position>] <measure>[:<position>] [staves <slot>[-<slot>]]", 1, selectCommand},
+      {"view", "", 0, viewCommand},
+      {"commands", "[clear]", 0, logCommand},
+      {"block", "\"<shared-memory block name>\"", 1, blockCommand},
       // Checks and control
       {"expect", "<line>", 0, expectCommand},
       {"clearkey", "\"<subkey of HKEY_CURRENT_USER>\"", 1, clearkeyCommand},

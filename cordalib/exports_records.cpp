@@ -85,19 +85,20 @@ CORDA_EXPORT int16_t WINAPI pFTX_DeleteEntryDetail(uint32_t tag, int32_t entry, 
   return hostapi::FX_DeleteEData(tag, RecordNumbers::entry(entry, second).bytes);
 }
 
+// Other records pass through exactly as detail records do.
 CORDA_EXPORT int16_t WINAPI pFTX_LoadOther(uint32_t tag, int16_t first, int16_t second, void* buffer, int32_t size) {
-  return load(tag, RecordNumbers::of(first, second), buffer, size);
+  return pFTX_LoadDetail(tag, first, second, buffer, size);
 }
 CORDA_EXPORT int16_t WINAPI pFTX_SaveOther(uint32_t tag, int16_t first, int16_t second, const void* buffer,
                                            int32_t size) {
-  return save(tag, RecordNumbers::of(first, second), buffer, size);
+  return pFTX_SaveDetail(tag, first, second, buffer, size);
 }
 CORDA_EXPORT int16_t WINAPI pFTX_CreateOther(uint32_t tag, int16_t* first, int16_t* second, const void* buffer,
                                              int32_t size) {
-  return withNumbers(first, second, [&](RecordNumbers* n) { return create(tag, n, buffer, size); });
+  return pFTX_CreateDetail(tag, first, second, buffer, size);
 }
 CORDA_EXPORT int16_t WINAPI pFTX_DeleteOther(uint32_t tag, int16_t first, int16_t second) {
-  return hostapi::FX_DeleteEData(tag, RecordNumbers::of(first, second).bytes);
+  return pFTX_DeleteDetail(tag, first, second);
 }
 
 // The record after (first, second), which need not exist.

@@ -9,6 +9,7 @@
 
 #include "automation.h"
 #include "document_file.h"
+#include "window_automation.h"
 
 namespace zhost {
 
@@ -20,34 +21,10 @@ DWORD g_timeout = 5000;
 HWND g_seen = nullptr;   // the modal window being timed
 DWORD g_seenSince = 0;
 
-std::string windowText(HWND window) {
-  char text[2048] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
-
-BOOL CALLBACK findModalProc(HWND w, LPARAM param) {
-  char cls[32] = {};
-  GetClassNameA(w, cls, sizeof cls);
-  if (lstrcmpA(cls, "#32770") == 0 && IsWindowVisible(w) && IsWindowEnabled(w)) {
-    *reinterpret_cast<HWND*>(param) = w;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-// The top modal window of this thread: a visible, enabled dialog.
-HWND findModal() {
-  HWND found = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), findModalProc, reinterpret_cast<LPARAM>(&found));
-  return found;
-}
-
 HWND findButton(HWND dialog, const std::string& caption) {
   for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    char cls[32] = {};
-    GetClassNameA(child, cls, sizeof cls);
-    if (lstrcmpiA(cls, "Button") == 0 && lstrcmpiA(withoutAccessKeys(windowText(child)).c_str(), caption.c_str()) == 0)
+    if (lstrcmpiA(windowClass(child).c_str(), "Button") == 0 &&
+        lstrcmpiA(withoutAccessKeys(windowText(child)).c_str(), caption.c_str()) == 0)
       return child;
   }
   return nullptr;
@@ -57,7 +34,8 @@ void press(HWND dialog, HWND button) {
   PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
 
-// Operates a dialog's controls through their real windows, as a user would.
+// Operates a dialog's controls, by name or number, through their real
+// windows as a user would (window_input.cpp).
 bool runDialogActions(HWND dialog, const std::vector<ScriptToken>& actions, std::string* done, std::string* error) {
   for (size_t i = 0; i < actions.size(); ++i) {
     const std::string& verb = actions[i].text;
@@ -68,41 +46,31 @@ bool runDialogActions(HWND dialog, const std::vector<ScriptToken>& actions, std:
       *done += (done->empty() ? "" : ", ") + ("screenshot " + quoteText(file));
       continue;
     }
-    int64_t id = 0;
-    if (i + 1 >= actions.size() || !parseScriptInt(actions[i + 1].text, &id)) {
-      *error = "expected a control number after '" + verb + "'";
+    if (i + 1 >= actions.size()) {
+      *error = "expected a control name or number after '" + verb + "'";
       return false;
     }
-    HWND control = GetDlgItem(dialog, static_cast<int>(id));
+    const std::string& ref = actions[++i].text;
+    HWND control = findControl(dialog, ref);
     if (!control) {
-      *error = "the dialog has no control " + std::to_string(id);
+      *error = "the dialog has no control " + ref;
       return false;
     }
-    std::string step = verb + " " + std::to_string(id);
-    i += 1;
+    std::string step = verb + " " + ref;
     if (verb == "check" || verb == "uncheck") {
-      const bool want = verb == "check";
-      if ((SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED) != want) SendMessageA(control, BM_CLICK, 0, 0);
+      if (!setChecked(control, verb == "check", error)) return false;
     } else if (verb == "click" || verb == "press") {
-      SendMessageA(control, BM_CLICK, 0, 0);
-    } else if (verb == "select") {
-      int64_t entry = 0;
-      if (i + 1 >= actions.size() || !parseScriptInt(actions[i + 1].text, &entry)) {
-        *error = "expected an entry number (from 1) after 'select " + std::to_string(id) + "'";
-        return false;
-      }
-      i += 1;
-      SendMessageA(control, CB_SETCURSEL, static_cast<WPARAM>(entry - 1), 0);
-      SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(control));
-      step += " " + std::to_string(entry);
-    } else if (verb == "type") {
+      clickControl(control);
+    } else if (verb == "select" || verb == "type") {
       if (i + 1 >= actions.size()) {
-        *error = "expected a text after 'type " + std::to_string(id) + "'";
+        *error = "expected " + std::string(verb == "select" ? "an entry" : "a text") + " after '" + step + "'";
         return false;
       }
-      i += 1;
-      SetWindowTextA(control, actions[i].text.c_str());
-      step += " " + quoteText(actions[i].text);
+      const ScriptToken& what = actions[++i];
+      int chosen = 0;
+      if (verb == "select" ? !selectEntry(control, what, &chosen, error) : !typeInto(control, what.text, error))
+        return false;
+      step += " " + (what.quoted ? quoteText(what.text) : what.text);
     } else {
       *error = "unknown dialog action '" + verb + "'";
       return false;
@@ -110,6 +78,92 @@ bool runDialogActions(HWND dialog, const std::vector<ScriptToken>& actions, std:
     *done += (done->empty() ? "" : ", ") + step;
   }
   return true;
+}
+
+// A popup menu being answered: the item's positions, level by level, and
+// how many steps were taken (a menu that never reaches the item is given up).
+struct PopupProgress {
+  bool started = false;
+  std::vector<int> path;
+  int steps = 0;
+};
+PopupProgress g_popup;
+
+// One key a tick, as a user moves through the menu: Down to the next item
+// until the wanted one is lit, Right into a submenu, Return on the item.
+void pressMenuKey(WORD key) {
+  KeyChord chord;
+  chord.key = key;
+  std::string ignored;
+  pressKeyChord(chord, &ignored);
+}
+
+void closePopup(const std::string& error) {
+  scriptOutput().error(error + "; closed");
+  EndMenu();
+  g_popup = PopupProgress();
+  g_seen = nullptr;
+}
+
+void servePopup(HWND popup, int levels) {
+  HMENU menu = reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0));
+  if (g_answers.empty() || g_answers.front().kind != "popup") {
+    if (popup != g_seen) {
+      g_seen = popup;
+      g_seenSince = GetTickCount();
+    }
+    if (GetTickCount() - g_seenSince >= g_timeout) closePopup("unexpected popup menu (no answer declared)");
+    return;
+  }
+  const ModalAnswer& answer = g_answers.front();
+  const std::string declared = " (answer declared on line " + std::to_string(answer.declaredOnLine) + ")";
+  if (!g_popup.started) {
+    g_popup.started = true;
+    if (!answer.actions.empty()) {
+      std::vector<std::string> lines;
+      describeMenu(menu, "", &lines);
+      for (const std::string& text : lines) scriptOutput().line("popup " + text);
+    }
+    if (answer.button.empty()) {
+      scriptOutput().line("popup -> closed");
+      g_answers.pop_front();
+      pressMenuKey(VK_ESCAPE);
+      return;
+    }
+    g_popup.path = findMenuPath(menu, answer.button);
+    if (g_popup.path.empty()) {
+      const std::string item = answer.button;
+      g_answers.pop_front();
+      closePopup("the popup menu has no item " + quoteText(item) + declared);
+      return;
+    }
+  }
+  const size_t level = static_cast<size_t>(levels - 1);
+  if (level >= g_popup.path.size() || ++g_popup.steps > 200) {
+    g_answers.pop_front();
+    closePopup("the popup menu did not reach " + quoteText(answer.button) + declared);
+    return;
+  }
+  const int wanted = g_popup.path[level];
+  const bool lit = GetMenuState(menu, static_cast<UINT>(wanted), MF_BYPOSITION) & MF_HILITE;
+  if (!lit) {
+    pressMenuKey(VK_DOWN);
+    return;
+  }
+  if (level + 1 < g_popup.path.size()) {
+    pressMenuKey(VK_RIGHT);
+    return;
+  }
+  if (GetMenuState(menu, static_cast<UINT>(wanted), MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) {
+    const std::string item = answer.button;
+    g_answers.pop_front();
+    closePopup("popup menu item " + quoteText(item) + " is grayed" + declared);
+    return;
+  }
+  scriptOutput().line("popup -> " + quoteText(answer.button));
+  g_answers.pop_front();
+  g_popup = PopupProgress();
+  pressMenuKey(VK_RETURN);
 }
 
 void serveModal();
@@ -124,7 +178,13 @@ void CALLBACK onTimer(HWND, UINT, UINT_PTR, DWORD) {
 }
 
 void serveModal() {
-  HWND modal = findModal();
+  int levels = 0;
+  if (HWND popup = findOpenPopupMenu(&levels)) {
+    servePopup(popup, levels);
+    return;
+  }
+  g_popup = PopupProgress();
+  HWND modal = findModalWindow();
   if (!modal) {
     g_seen = nullptr;
     return;

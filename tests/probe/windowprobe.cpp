@@ -39,6 +39,7 @@ HHOOK g_messageHook = nullptr;
 HACCEL g_accelerators = nullptr;
 WNDPROC g_buttonProc = nullptr;
 HTREEITEM g_dragged = nullptr;
+bool g_inMenu = false;
 std::vector<std::string> g_events;
 // Names live as long as the process: the property points to them (a deque
 // never moves what it holds).
@@ -169,8 +170,10 @@ void showPopup(HWND owner, POINT screen, const std::string& where) {
   AppendMenuA(popup, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(popup, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(mark), "&Mark");
   AppendMenuA(popup, MF_STRING | MF_GRAYED, kPopLocked, "&Locked");
+  g_inMenu = true;  // the menu's own loop takes the keys meanwhile
   const UINT chosen = static_cast<UINT>(TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screen.x,
                                                        screen.y, 0, owner, nullptr));
+  g_inMenu = false;
   DestroyMenu(popup);
   const char* names[] = {"open", "delete", "red", "blue", "locked"};
   note("popup " + where + " " + (chosen >= kPopOpen && chosen <= kPopLocked ? names[chosen - kPopOpen] : "none"));
@@ -432,7 +435,7 @@ void openForm() {
     ShowWindow(g_form, SW_SHOW);
     return;
   }
-  g_form = CreateWindowExA(0, "WindowProbeForm", "Window Probe", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 120, 100, 490,
+  g_form = CreateWindowExA(WS_EX_CONTROLPARENT, "WindowProbeForm", "Window Probe", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 120, 100, 490,
                            300, g_host, createMainMenu(), g_instance, nullptr);
   name(g_form, "TWindowProbeForm");
   createControls(g_form);
@@ -450,12 +453,16 @@ LRESULT CALLBACK keyboardProc(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(g_keyboardHook, code, wParam, lParam);
 }
 
-// The tool window's accelerators, served as the suite's message hook serves them.
+// The tool window's accelerators and dialog keys (Tab, Space on a check box),
+// served as the suite's message hook serves them inside the host's loop.
 LRESULT CALLBACK messageProc(int code, WPARAM wParam, LPARAM lParam) {
   auto* msg = reinterpret_cast<MSG*>(lParam);
-  if (code == HC_ACTION && wParam == PM_REMOVE && g_form && msg->message == WM_KEYDOWN &&
-      (msg->hwnd == g_form || IsChild(g_form, msg->hwnd)) && TranslateAcceleratorA(g_form, g_accelerators, msg))
-    msg->message = WM_NULL;
+  if (code == HC_ACTION && wParam == PM_REMOVE && g_form && !g_inMenu && msg->message >= WM_KEYFIRST &&
+      msg->message <= WM_KEYLAST && (msg->hwnd == g_form || IsChild(g_form, msg->hwnd))) {
+    if ((msg->message == WM_KEYDOWN && TranslateAcceleratorA(g_form, g_accelerators, msg)) ||
+        IsDialogMessageA(g_form, msg))
+      msg->message = WM_NULL;
+  }
   return CallNextHookEx(g_messageHook, code, wParam, lParam);
 }
 

@@ -86,6 +86,12 @@ struct PopupProgress {
   bool started = false;
   std::vector<int> path;
   int steps = 0;
+  // What was lit when the last key went, so a key not yet taken by the
+  // menu's loop is not pressed a second time.
+  HMENU keyMenu = nullptr;
+  int keyLit = -2;
+  int waited = 0;
+  int settle = 0;  // ticks left for the pointer's move to arrive
 };
 PopupProgress g_popup;
 
@@ -119,6 +125,12 @@ void servePopup(HWND popup, int levels) {
   const std::string declared = " (answer declared on line " + std::to_string(answer.declaredOnLine) + ")";
   if (!g_popup.started) {
     g_popup.started = true;
+    // The hand leaves the menu to the keys: a pointer resting on it would
+    // light items and open submenus of its own.
+    RECT r{};
+    GetWindowRect(popup, &r);
+    SetCursorPos(r.left > 40 ? r.left - 20 : r.right + 20, r.top > 40 ? r.top - 20 : r.bottom + 20);
+    g_popup.settle = 3;
     if (!answer.actions.empty()) {
       std::vector<std::string> lines;
       describeMenu(menu, "", &lines);
@@ -138,6 +150,10 @@ void servePopup(HWND popup, int levels) {
       return;
     }
   }
+  if (g_popup.settle > 0) {
+    --g_popup.settle;
+    return;
+  }
   const size_t level = static_cast<size_t>(levels - 1);
   if (level >= g_popup.path.size() || ++g_popup.steps > 200) {
     g_answers.pop_front();
@@ -145,8 +161,14 @@ void servePopup(HWND popup, int levels) {
     return;
   }
   const int wanted = g_popup.path[level];
-  const bool lit = GetMenuState(menu, static_cast<UINT>(wanted), MF_BYPOSITION) & MF_HILITE;
-  if (!lit) {
+  int litNow = -1;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i)
+    if (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_HILITE) litNow = i;
+  if (menu == g_popup.keyMenu && litNow == g_popup.keyLit && ++g_popup.waited < 20) return;
+  g_popup.keyMenu = menu;
+  g_popup.keyLit = litNow;
+  g_popup.waited = 0;
+  if (litNow != wanted) {
     pressMenuKey(VK_DOWN);
     return;
   }

@@ -65,6 +65,8 @@ bool typeInto(HWND control, const std::string& text, std::string* error);
 // (unquoted) or by its text (quoted), with the notification a user's choice
 // sends.  *chosen gets the entry's number.
 bool selectEntry(HWND control, const ScriptToken& entry, int* chosen, std::string* error);
+// Moves the pointer there and lets the move reach the windows.
+void moveCursor(POINT screen);
 // Mouse buttons at a point in the control's client area, posted in the order
 // a user's hand makes them; "left", "double", "right".
 void postMouseClick(HWND control, POINT at, const std::string& kind);

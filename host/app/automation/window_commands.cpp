@@ -529,7 +529,7 @@ bool hoverCommand(const CommandLine& line) {
   POINT at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   POINT screen = at;
   ClientToScreen(control, &screen);
-  SetCursorPos(screen.x, screen.y);
+  moveCursor(screen);
   PostMessageA(control, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
   PostMessageA(control, WM_MOUSEHOVER, 0, MAKELPARAM(at.x, at.y));
   pumpUntilIdle();

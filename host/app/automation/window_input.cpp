@@ -6,6 +6,7 @@
 
 #include <cctype>
 
+#include "automation.h"
 #include "document_file.h"
 #include "host_app.h"
 #include "window_automation.h"
@@ -124,11 +125,25 @@ bool selectEntry(HWND control, const ScriptToken& entry, int* chosen, std::strin
   return true;
 }
 
+void moveCursor(POINT screen) {
+  POINT now{};
+  GetCursorPos(&now);
+  if (now.x == screen.x && now.y == screen.y) return;
+  SetCursorPos(screen.x, screen.y);
+  // The display reports the move a little later; it is taken before the
+  // clicks, so it cannot arrive in the middle of what they open.
+  const DWORD until = GetTickCount() + 60;
+  while (static_cast<int32_t>(until - GetTickCount()) > 0) {
+    pumpUntilIdle();
+    Sleep(10);
+  }
+}
+
 void postMouseClick(HWND control, POINT at, const std::string& kind) {
   // The pointer is where the hand is: owners read it (GetCursorPos, GetMessagePos).
   POINT screen = at;
   ClientToScreen(control, &screen);
-  SetCursorPos(screen.x, screen.y);
+  moveCursor(screen);
   const LPARAM where = MAKELPARAM(at.x, at.y);
   if (kind == "right") {
     PostMessageA(control, WM_RBUTTONDOWN, MK_RBUTTON, where);

@@ -41,8 +41,8 @@ sequence windowprobe.fxt WindowProbeLog
 end
 
 # A check clicks only when the state differs; selections by number or text.
-check LoudBox
-check LoudBox
+tick LoudBox
+tick LoudBox
 read LoudBox
 expect read LoudBox "&Loud" checked
 select KindCombo 2
@@ -61,7 +61,7 @@ fails select KindCombo "Delta"
 expect failed: control KindCombo has no entry "Delta"
 fails select KindCombo 4
 expect failed: control KindCombo has no entry 4
-fails check AddBtn2
+fails tick AddBtn2
 expect failed: the window "Window Probe" has no control AddBtn2
 fails type LoudBox "x"
 expect failed: control LoudBox takes no typing
@@ -110,3 +110,9 @@ sequence windowprobe.fxt WindowProbeLog
 end
 read AddBtn
 expect read AddBtn "&Add"
+untick LoudBox
+read LoudBox
+expect read LoudBox "&Loud" unchecked
+sequence windowprobe.fxt WindowProbeLog
+  loud off
+end

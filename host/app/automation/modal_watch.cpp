@@ -23,7 +23,7 @@ DWORD g_seenSince = 0;
 
 HWND findButton(HWND dialog, const std::string& caption) {
   for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (lstrcmpiA(windowClass(child).c_str(), "Button") == 0 &&
+    if (isClass(child, "Button") &&
         lstrcmpiA(withoutAccessKeys(windowText(child)).c_str(), caption.c_str()) == 0)
       return child;
   }

@@ -20,6 +20,8 @@ constexpr const char kUiNameProperty[] = "ZeltoUiName";
 
 std::string windowText(HWND window);
 std::string windowClass(HWND window);
+// Whether the window is of that class (case does not matter, as for Win32).
+bool isClass(HWND window, const char* name);
 // The name the class library gave the window, "" for none.
 std::string uiName(HWND window);
 // What a script calls a control: its name, else its number.

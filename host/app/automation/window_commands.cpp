@@ -30,8 +30,6 @@ LRESULT send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
   return SendMessageA(window, message, wParam, lParam);
 }
 
-bool isClass(HWND window, const char* name) { return lstrcmpiA(windowClass(window).c_str(), name) == 0; }
-
 std::string rectText(const RECT& r) {
   return std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
          std::to_string(r.bottom);
@@ -110,7 +108,7 @@ bool clickCommand(const CommandLine& line) {
 
 bool checkCommand(const CommandLine& line) {
   HWND control = controlArg(line, 1);
-  if (!control || !setChecked(control, std::string(line.command.name) == "check", line.errorOut())) return false;
+  if (!control || !setChecked(control, std::string(line.command.name) == "tick", line.errorOut())) return false;
   pumpUntilIdle();
   return true;
 }
@@ -130,15 +128,21 @@ bool selectCommand(const CommandLine& line) {
   return true;
 }
 
+// An entry of a combo box or list box, by index.
+std::string entryText(HWND control, LRESULT index) {
+  const bool combo = isClass(control, "ComboBox");
+  const LRESULT length = send(control, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, static_cast<WPARAM>(index));
+  if (length < 0) return std::string();
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  send(control, combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&text[0]));
+  return text.c_str();
+}
+
 // The selected entry of a combo box or list box: its number from 1 (0: none) and text.
 std::string selectedEntry(HWND control) {
-  const bool combo = isClass(control, "ComboBox");
-  const LRESULT index = send(control, combo ? CB_GETCURSEL : LB_GETCURSEL);
+  const LRESULT index = send(control, isClass(control, "ComboBox") ? CB_GETCURSEL : LB_GETCURSEL);
   if (index < 0) return " selected 0";
-  char text[1024] = {};
-  if (send(control, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, static_cast<WPARAM>(index)) < LRESULT{sizeof text})
-    send(control, combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
-  return " selected " + std::to_string(index + 1) + " " + quoteText(text);
+  return " selected " + std::to_string(index + 1) + " " + quoteText(entryText(control, index));
 }
 
 bool readCommand(const CommandLine& line) {
@@ -170,11 +174,8 @@ bool itemsCommand(const CommandLine& line) {
   const int count = static_cast<int>(send(control, combo ? CB_GETCOUNT : LB_GETCOUNT));
   const LRESULT current = send(control, combo ? CB_GETCURSEL : LB_GETCURSEL);
   for (int i = 0; i < count; ++i) {
-    char text[1024] = {};
-    if (send(control, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, static_cast<WPARAM>(i)) < LRESULT{sizeof text})
-      send(control, combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
     const bool selected = combo ? current == i : send(control, LB_GETSEL, static_cast<WPARAM>(i)) > 0;
-    scriptOutput().line("item " + std::to_string(i + 1) + " " + quoteText(text) + (selected ? " selected" : ""));
+    scriptOutput().line("item " + std::to_string(i + 1) + " " + quoteText(entryText(control, i)) + (selected ? " selected" : ""));
   }
   return true;
 }
@@ -667,8 +668,9 @@ const std::vector<ScriptCommand>& windowCommands() {
       {"window", "\"<caption>\"", 1, windowCommand},
       {"controls", "", 0, controlsCommand},
       {"click", "<control>", 1, clickCommand},
-      {"check", "<control>", 1, checkCommand},
-      {"uncheck", "<control>", 1, checkCommand},
+      // Not "check": that word starts "check record" and its kin.
+      {"tick", "<control>", 1, checkCommand},
+      {"untick", "<control>", 1, checkCommand},
       {"type", "<control> \"<text>\"", 2, typeCommand},
       {"select", "<control> <entry number | \"<text>\">", 2, selectCommand},
       {"read", "<control>", 1, readCommand},

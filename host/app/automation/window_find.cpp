@@ -23,6 +23,8 @@ std::string windowClass(HWND window) {
   return cls;
 }
 
+bool isClass(HWND window, const char* name) { return lstrcmpiA(windowClass(window).c_str(), name) == 0; }
+
 std::string uiName(HWND window) {
   // The class library keeps the name; the property points to it.
   const char* name = static_cast<const char*>(GetPropA(window, kUiNameProperty));

@@ -15,8 +15,6 @@ namespace zhost {
 
 namespace {
 
-bool isClass(HWND window, const char* name) { return lstrcmpiA(windowClass(window).c_str(), name) == 0; }
-
 LRESULT send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
   return SendMessageA(window, message, wParam, lParam);
 }

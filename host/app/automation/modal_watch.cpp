@@ -1,8 +1,10 @@
-// Serves declared answers to message boxes from inside their modal loops.
+// Serves declared answers to message boxes, dialogs (dialog boxes and the
+// suite's own modal forms) and popup menus from inside their modal loops.
 // A thread timer keeps firing while a modal loop pumps messages, so it finds
-// the box through its real window, reads caption and text, and presses the
-// declared button; an undeclared box fails the script after a timeout and is
-// closed, so a script never hangs on one.
+// the window through its real window, reads caption and text, and presses the
+// declared button, works the dialog's controls, or walks the menu with keys;
+// an undeclared one fails the script after a timeout and is closed, so a
+// script never hangs on one.  Win32.
 #include <windows.h>
 
 #include <string>

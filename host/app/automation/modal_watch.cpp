@@ -93,7 +93,9 @@ struct PopupProgress {
   HMENU keyMenu = nullptr;
   int keyLit = -2;
   int waited = 0;
+  POINT away{};    // where the pointer waits
   int settle = 0;  // ticks left for the pointer's move to arrive
+  int settleTries = 0;
 };
 PopupProgress g_popup;
 
@@ -131,7 +133,8 @@ void servePopup(HWND popup, int levels) {
     // light items and open submenus of its own.
     RECT r{};
     GetWindowRect(popup, &r);
-    SetCursorPos(r.left > 40 ? r.left - 20 : r.right + 20, r.top > 40 ? r.top - 20 : r.bottom + 20);
+    g_popup.away = POINT{r.left > 40 ? r.left - 20 : r.right + 20, r.top > 40 ? r.top - 20 : r.bottom + 20};
+    SetCursorPos(g_popup.away.x, g_popup.away.y);
     g_popup.settle = 3;
     if (!answer.actions.empty()) {
       std::vector<std::string> lines;
@@ -153,6 +156,13 @@ void servePopup(HWND popup, int levels) {
     }
   }
   if (g_popup.settle > 0) {
+    // Until the display has reported the move (an earlier move may come late).
+    POINT now{};
+    GetCursorPos(&now);
+    if ((now.x != g_popup.away.x || now.y != g_popup.away.y) && ++g_popup.settleTries < 40) {
+      SetCursorPos(g_popup.away.x, g_popup.away.y);
+      g_popup.settle = 3;
+    }
     --g_popup.settle;
     return;
   }

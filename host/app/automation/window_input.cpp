@@ -124,14 +124,19 @@ bool selectEntry(HWND control, const ScriptToken& entry, int* chosen, std::strin
 }
 
 void moveCursor(POINT screen) {
-  POINT now{};
-  GetCursorPos(&now);
-  if (now.x == screen.x && now.y == screen.y) return;
-  SetCursorPos(screen.x, screen.y);
-  // The display reports the move a little later; it is taken before the
-  // clicks, so it cannot arrive in the middle of what they open.
-  const DWORD until = GetTickCount() + 60;
-  while (static_cast<int32_t>(until - GetTickCount()) > 0) {
+  // The display reports moves a little later, an earlier move possibly after
+  // this one: the pointer is set again until it has stayed there a while, so
+  // no late move lands in the middle of what the clicks open.
+  int stable = 0;
+  for (int tries = 0; tries < 50 && stable < 3; ++tries) {
+    POINT now{};
+    GetCursorPos(&now);
+    if (now.x == screen.x && now.y == screen.y) {
+      ++stable;
+    } else {
+      stable = 0;
+      SetCursorPos(screen.x, screen.y);
+    }
     pumpUntilIdle();
     Sleep(10);
   }

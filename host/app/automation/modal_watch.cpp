@@ -32,6 +32,14 @@ HWND findButton(HWND dialog, const std::string& caption) {
   return nullptr;
 }
 
+// Cancels a modal window: a dialog box by IDCANCEL, the suite's forms (which
+// take no such command) as their close box does.
+void closeModal(HWND modal) {
+  if (isClass(modal, "#32770")) PostMessageA(modal, WM_COMMAND, IDCANCEL, 0);
+  else
+    PostMessageA(modal, WM_CLOSE, 0, 0);
+}
+
 void press(HWND dialog, HWND button) {
   PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
@@ -242,7 +250,7 @@ void serveModal() {
     if (!button) {
       scriptOutput().error(what + ": no button \"" + answer.button + "\" (answer declared on line " +
                            std::to_string(answer.declaredOnLine) + ")");
-      PostMessageA(modal, WM_COMMAND, IDCANCEL, 0);
+      closeModal(modal);
       return;
     }
     scriptOutput().line(what + " -> " + answer.button);
@@ -258,13 +266,13 @@ void serveModal() {
     if (caption != answer.button) {
       scriptOutput().error(what + " opened where the answer declared on line " + std::to_string(answer.declaredOnLine) +
                            " expected dialog " + quoteText(answer.button) + "; closed");
-      PostMessageA(modal, WM_COMMAND, IDCANCEL, 0);
+      closeModal(modal);
       return;
     }
     scriptOutput().line(what + " opened");
     if (!runDialogActions(modal, answer.actions, &done, &error)) {
       scriptOutput().error(what + ": " + error + "; closed");
-      PostMessageA(modal, WM_COMMAND, IDCANCEL, 0);
+      closeModal(modal);
       return;
     }
     scriptOutput().line(what + " -> " + done);
@@ -272,7 +280,7 @@ void serveModal() {
   }
   if (GetTickCount() - g_seenSince < g_timeout) return;
   scriptOutput().error("unexpected " + what + " (no answer declared); closed");
-  PostMessageA(modal, WM_COMMAND, IDCANCEL, 0);
+  closeModal(modal);
   if (HWND ok = GetDlgItem(modal, IDOK)) press(modal, ok);
   g_seen = nullptr;
 }

@@ -41,13 +41,15 @@ class ScriptOutput {
 
 ScriptOutput& scriptOutput();
 
-// Answers for modal windows, declared before the line that opens them and
-// served from inside the modal loop by a thread timer.
+// Answers for modal windows and popup menus, declared before the line that
+// opens them and served from inside the modal loop by a thread timer.
 struct ModalAnswer {
-  std::string kind;    // "msgbox" or "dialog"
-  std::string button;  // msgbox: button caption without '&', e.g. "OK"; dialog: its caption
+  std::string kind;    // "msgbox", "dialog" or "popup"
+  std::string button;  // msgbox: button caption without '&', e.g. "OK"; dialog: its caption; popup: the item's ("" closes it)
   int declaredOnLine = 0;
-  std::vector<ScriptToken> actions;  // dialog: check/uncheck/click/press ID, select ID N, type ID "text"
+  // dialog: check/uncheck/click/press <control>, select <control> <entry>, type <control> "text",
+  // screenshot <file> (controls by name or number); popup: "list" to print its items
+  std::vector<ScriptToken> actions;
 };
 
 void startModalWatch();

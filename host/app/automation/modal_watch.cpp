@@ -1,8 +1,10 @@
-// Serves declared answers to message boxes from inside their modal loops.
+// Serves declared answers to message boxes, dialogs (dialog boxes and the
+// suite's own modal forms) and popup menus from inside their modal loops.
 // A thread timer keeps firing while a modal loop pumps messages, so it finds
-// the box through its real window, reads caption and text, and presses the
-// declared button; an undeclared box fails the script after a timeout and is
-// closed, so a script never hangs on one.
+// the window through its real window, reads caption and text, and presses the
+// declared button, works the dialog's controls, or walks the menu with keys;
+// an undeclared one fails the script after a timeout and is closed, so a
+// script never hangs on one.  Win32.
 #include <windows.h>
 
 #include <string>
@@ -10,6 +12,7 @@
 #include "automation.h"
 #include "document_file.h"
 #include "host_app.h"
+#include "window_automation.h"
 
 namespace zhost {
 
@@ -21,44 +24,29 @@ DWORD g_timeout = 5000;
 HWND g_seen = nullptr;   // the modal window being timed
 DWORD g_seenSince = 0;
 
-std::string windowText(HWND window) {
-  char text[2048] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
-
-BOOL CALLBACK findModalProc(HWND w, LPARAM param) {
-  char cls[32] = {};
-  GetClassNameA(w, cls, sizeof cls);
-  if (lstrcmpA(cls, "#32770") == 0 && IsWindowVisible(w) && IsWindowEnabled(w)) {
-    *reinterpret_cast<HWND*>(param) = w;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-// The top modal window of this thread: a visible, enabled dialog.
-HWND findModal() {
-  HWND found = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), findModalProc, reinterpret_cast<LPARAM>(&found));
-  return found;
-}
-
 HWND findButton(HWND dialog, const std::string& caption) {
   for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    char cls[32] = {};
-    GetClassNameA(child, cls, sizeof cls);
-    if (lstrcmpiA(cls, "Button") == 0 && lstrcmpiA(withoutAccessKeys(windowText(child)).c_str(), caption.c_str()) == 0)
+    if (isClass(child, "Button") &&
+        lstrcmpiA(withoutAccessKeys(windowText(child)).c_str(), caption.c_str()) == 0)
       return child;
   }
   return nullptr;
+}
+
+// Cancels a modal window: a dialog box by IDCANCEL, the suite's forms (which
+// take no such command) as their close box does.
+void closeModal(HWND modal) {
+  if (isClass(modal, "#32770")) PostMessageA(modal, WM_COMMAND, IDCANCEL, 0);
+  else
+    PostMessageA(modal, WM_CLOSE, 0, 0);
 }
 
 void press(HWND dialog, HWND button) {
   PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
 
-// Operates a dialog's controls through their real windows, as a user would.
+// Operates a dialog's controls, by name or number, through their real
+// windows as a user would (window_input.cpp).
 bool runDialogActions(HWND dialog, const std::vector<ScriptToken>& actions, std::string* done, std::string* error) {
   for (size_t i = 0; i < actions.size(); ++i) {
     const std::string& verb = actions[i].text;
@@ -69,41 +57,31 @@ bool runDialogActions(HWND dialog, const std::vector<ScriptToken>& actions, std:
       *done += (done->empty() ? "" : ", ") + ("screenshot " + quoteText(file));
       continue;
     }
-    int64_t id = 0;
-    if (i + 1 >= actions.size() || !parseScriptInt(actions[i + 1].text, &id)) {
-      *error = "expected a control number after '" + verb + "'";
+    if (i + 1 >= actions.size()) {
+      *error = "expected a control name or number after '" + verb + "'";
       return false;
     }
-    HWND control = GetDlgItem(dialog, static_cast<int>(id));
+    const std::string& ref = actions[++i].text;
+    HWND control = findControl(dialog, ref);
     if (!control) {
-      *error = "the dialog has no control " + std::to_string(id);
+      *error = "the dialog has no control " + ref;
       return false;
     }
-    std::string step = verb + " " + std::to_string(id);
-    i += 1;
+    std::string step = verb + " " + ref;
     if (verb == "check" || verb == "uncheck") {
-      const bool want = verb == "check";
-      if ((SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED) != want) SendMessageA(control, BM_CLICK, 0, 0);
+      if (!setChecked(control, verb == "check", error)) return false;
     } else if (verb == "click" || verb == "press") {
-      SendMessageA(control, BM_CLICK, 0, 0);
-    } else if (verb == "select") {
-      int64_t entry = 0;
-      if (i + 1 >= actions.size() || !parseScriptInt(actions[i + 1].text, &entry)) {
-        *error = "expected an entry number (from 1) after 'select " + std::to_string(id) + "'";
-        return false;
-      }
-      i += 1;
-      SendMessageA(control, CB_SETCURSEL, static_cast<WPARAM>(entry - 1), 0);
-      SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(control));
-      step += " " + std::to_string(entry);
-    } else if (verb == "type") {
+      clickControl(control);
+    } else if (verb == "select" || verb == "type") {
       if (i + 1 >= actions.size()) {
-        *error = "expected a text after 'type " + std::to_string(id) + "'";
+        *error = "expected " + std::string(verb == "select" ? "an entry" : "a text") + " after '" + step + "'";
         return false;
       }
-      i += 1;
-      SetWindowTextA(control, actions[i].text.c_str());
-      step += " " + quoteText(actions[i].text);
+      const ScriptToken& what = actions[++i];
+      int chosen = 0;
+      if (verb == "select" ? !selectEntry(control, what, &chosen, error) : !typeInto(control, what.text, error))
+        return false;
+      step += " " + (what.quoted ? quoteText(what.text) : what.text);
     } else {
       *error = "unknown dialog action '" + verb + "'";
       return false;
@@ -111,6 +89,124 @@ bool runDialogActions(HWND dialog, const std::vector<ScriptToken>& actions, std:
     *done += (done->empty() ? "" : ", ") + step;
   }
   return true;
+}
+
+// A popup menu being answered: the item's positions, level by level, and
+// how many steps were taken (a menu that never reaches the item is given up).
+struct PopupProgress {
+  bool started = false;
+  std::vector<int> path;
+  int steps = 0;
+  // What was lit when the last key went, so a key not yet taken by the
+  // menu's loop is not pressed a second time.
+  HMENU keyMenu = nullptr;
+  int keyLit = -2;
+  int waited = 0;
+  POINT away{};    // where the pointer waits
+  int settle = 0;  // ticks left for the pointer's move to arrive
+  int settleTries = 0;
+};
+PopupProgress g_popup;
+
+// One key a tick, as a user moves through the menu: Down to the next item
+// until the wanted one is lit, Right into a submenu, Return on the item.
+void pressMenuKey(WORD key) {
+  KeyChord chord;
+  chord.key = key;
+  std::string ignored;
+  pressKeyChord(chord, &ignored);
+}
+
+void closePopup(const std::string& error) {
+  scriptOutput().error(error + "; closed");
+  EndMenu();
+  g_popup = PopupProgress();
+  g_seen = nullptr;
+}
+
+void servePopup(HWND popup, int levels) {
+  HMENU menu = reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0));
+  if (g_answers.empty() || g_answers.front().kind != "popup") {
+    if (popup != g_seen) {
+      g_seen = popup;
+      g_seenSince = GetTickCount();
+    }
+    if (GetTickCount() - g_seenSince >= g_timeout) closePopup("unexpected popup menu (no answer declared)");
+    return;
+  }
+  const ModalAnswer& answer = g_answers.front();
+  const std::string declared = " (answer declared on line " + std::to_string(answer.declaredOnLine) + ")";
+  if (!g_popup.started) {
+    g_popup.started = true;
+    // The hand leaves the menu to the keys: a pointer resting on it would
+    // light items and open submenus of its own.
+    RECT r{};
+    GetWindowRect(popup, &r);
+    g_popup.away = POINT{r.left > 40 ? r.left - 20 : r.right + 20, r.top > 40 ? r.top - 20 : r.bottom + 20};
+    SetCursorPos(g_popup.away.x, g_popup.away.y);
+    g_popup.settle = 3;
+    if (!answer.actions.empty()) {
+      std::vector<std::string> lines;
+      describeMenu(menu, "", &lines);
+      for (const std::string& text : lines) scriptOutput().line("popup " + text);
+    }
+    if (answer.button.empty()) {
+      scriptOutput().line("popup -> closed");
+      g_answers.pop_front();
+      pressMenuKey(VK_ESCAPE);
+      return;
+    }
+    g_popup.path = findMenuPath(menu, answer.button);
+    if (g_popup.path.empty()) {
+      const std::string item = answer.button;
+      g_answers.pop_front();
+      closePopup("the popup menu has no item " + quoteText(item) + declared);
+      return;
+    }
+  }
+  if (g_popup.settle > 0) {
+    // Until the display has reported the move (an earlier move may come late).
+    POINT now{};
+    GetCursorPos(&now);
+    if ((now.x != g_popup.away.x || now.y != g_popup.away.y) && ++g_popup.settleTries < 40) {
+      SetCursorPos(g_popup.away.x, g_popup.away.y);
+      g_popup.settle = 3;
+    }
+    --g_popup.settle;
+    return;
+  }
+  const size_t level = static_cast<size_t>(levels - 1);
+  if (level >= g_popup.path.size() || ++g_popup.steps > 200) {
+    g_answers.pop_front();
+    closePopup("the popup menu did not reach " + quoteText(answer.button) + declared);
+    return;
+  }
+  const int wanted = g_popup.path[level];
+  int litNow = -1;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i)
+    if (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_HILITE) litNow = i;
+  if (menu == g_popup.keyMenu && litNow == g_popup.keyLit && ++g_popup.waited < 20) return;
+  g_popup.keyMenu = menu;
+  g_popup.keyLit = litNow;
+  g_popup.waited = 0;
+  if (litNow != wanted) {
+    pressMenuKey(VK_DOWN);
+    return;
+  }
+  if (level + 1 < g_popup.path.size()) {
+    pressMenuKey(VK_RIGHT);
+    return;
+  }
+  if (GetMenuState(menu, static_cast<UINT>(wanted), MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) {
+    const std::string item = answer.button;
+    g_answers.pop_front();
+    closePopup("popup menu item " + quoteText(item) + " is grayed" + declared);
+    return;
+  }
+  scriptOutput().line("popup -> " + quoteText(answer.button));
+  g_answers.pop_front();
+  g_popup = PopupProgress();
+  pressMenuKey(VK_RETURN);
 }
 
 void serveModal();
@@ -125,7 +221,13 @@ void CALLBACK onTimer(HWND, UINT, UINT_PTR, DWORD) {
 }
 
 void serveModal() {
-  HWND modal = findModal();
+  int levels = 0;
+  if (HWND popup = findOpenPopupMenu(&levels)) {
+    servePopup(popup, levels);
+    return;
+  }
+  g_popup = PopupProgress();
+  HWND modal = findModalWindow();
   if (!modal) {
     g_seen = nullptr;
     return;
@@ -149,7 +251,7 @@ void serveModal() {
     if (!button) {
       scriptOutput().error(what + ": no button \"" + answer.button + "\" (answer declared on line " +
                            std::to_string(answer.declaredOnLine) + ")");
-      PostMessageA(modal, WM_COMMAND, IDCANCEL, 0);
+      closeModal(modal);
       return;
     }
     scriptOutput().line(what + " -> " + answer.button);
@@ -165,13 +267,13 @@ void serveModal() {
     if (caption != answer.button) {
       scriptOutput().error(what + " opened where the answer declared on line " + std::to_string(answer.declaredOnLine) +
                            " expected dialog " + quoteText(answer.button) + "; closed");
-      PostMessageA(modal, WM_COMMAND, IDCANCEL, 0);
+      closeModal(modal);
       return;
     }
     scriptOutput().line(what + " opened");
     if (!runDialogActions(modal, answer.actions, &done, &error)) {
       scriptOutput().error(what + ": " + error + "; closed");
-      PostMessageA(modal, WM_COMMAND, IDCANCEL, 0);
+      closeModal(modal);
       return;
     }
     scriptOutput().line(what + " -> " + done);
@@ -179,7 +281,7 @@ void serveModal() {
   }
   if (GetTickCount() - g_seenSince < g_timeout) return;
   scriptOutput().error("unexpected " + what + " (no answer declared); closed");
-  PostMessageA(modal, WM_COMMAND, IDCANCEL, 0);
+  closeModal(modal);
   if (HWND ok = GetDlgItem(modal, IDOK)) press(modal, ok);
   g_seen = nullptr;
 }

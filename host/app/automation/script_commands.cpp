@@ -578,10 +578,16 @@ bool quitCommand(const CommandLine& line) {
   return true;
 }
 
+// The table's own rows, then those of another file's commands.
+std::vector<ScriptCommand> withRows(const std::vector<ScriptCommand>& more, std::vector<ScriptCommand> rows) {
+  rows.insert(rows.end(), more.begin(), more.end());
+  return rows;
+}
+
 }  // namespace
 
 const std::vector<ScriptCommand>& scriptCommands() {
-  static const std::vector<ScriptCommand> table = {
+  static const std::vector<ScriptCommand> table = withRows(windowCommands(), {
       // Set-up (before "plugins")
       {"version", "<word>", 1, versionCommand},
       {"withhold", "<FX_function>", 1, withholdCommand},
@@ -628,7 +634,7 @@ const std::vector<ScriptCommand>& scriptCommands() {
       {"fails", "<command ...>", 1, failsCommand},
       {"screenshot", "<file.png> [menu <position>]", 1, screenshotCommand},
       {"quit", "", 0, quitCommand},
-  };
+  });
   return table;
 }
 

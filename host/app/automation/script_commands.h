@@ -72,6 +72,9 @@ struct ScriptCommand {
 // The table, in the order docs/automation.md lists the commands.
 const std::vector<ScriptCommand>& scriptCommands();
 
+// window_commands.cpp: the commands on tool windows, rows of the table.
+const std::vector<ScriptCommand>& windowCommands();
+
 // Runs one line (tokens[0] is its first word); false with a message in *error.
 bool runScriptCommand(ScriptSession& session, const std::string& raw, const std::vector<ScriptToken>& tokens,
                       std::string* error);

@@ -7,22 +7,22 @@ open ../../samples/sample-score.zdoc
 call FINALE.EXE FX_GetCurERegions i16 null buf:20 null 0x0A010000
 expect result FX_GetCurERegions 1
 expect buffer 2 0000000000000000000000000000000000000000
-select 3:512 5:256 staves 2-4
+select region 3:512 5:256 staves 2-4
 expect selection 3:512 5:256 staves 2-4
 call FINALE.EXE FX_GetCurERegions i16 buf:4 buf:20 buf:4 0x0A010000
 expect buffer 1 00000000
 expect buffer 2 0200000003000002000004000000050000010000
 expect buffer 3 00000000
 # Whole measures and every staff; the end of measure 10 (3/4) is 3072.
-select 9 10
+select region 9 10
 expect selection 9:0 10:3072 staves 1-9
-fails select 5 3
+fails select region 5 3
 expect failed: the end 3 lies before the start 5
-fails select 1 40
+fails select region 1 40
 expect failed: the document has no measure 40
 view
 expect selection 9:0 10:3072 staves 1-9
-select none
+select region none
 call FINALE.EXE FX_GetCurERegions i16 null buf:20 null 0x0A010000
 expect buffer 2 0000000000000000000000000000000000000000
 log

@@ -5,7 +5,7 @@
 withhold FX_GetCurERegions
 plugins
 open ../../samples/sample-score.zdoc
-select 3:512 5:256
+select region 3:512 5:256
 call layerprobe.fxt LayerRegion i32 bytes:EEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEE
 expect result LayerRegion 0
 expect buffer 1 0000000000000000000000000000000000000000

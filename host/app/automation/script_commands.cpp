@@ -441,7 +441,7 @@ bool sequenceCommand(const CommandLine& line) {
 
 // ---- Selection, view, the command log and shared blocks ---------------------
 
-bool selectCommand(const CommandLine& line) {
+bool selectRegionCommand(const CommandLine& line) {
   OpenDocument* d = currentDocument(line);
   if (!d) return false;
   std::vector<std::string> words;
@@ -624,7 +624,7 @@ const std::vector<ScriptCommand>& scriptCommands() {
       {"sequence", "calls | sequence commands | sequence <module> <export>, then the expected entries up to \"end\"", 0,
        sequenceCommand},
       // Selection, view, the command log and shared blocks
-      {"select", "none | <measure>[:<position>] <measure>[:<position>] [staves <slot>[-<slot>]]", 1, selectCommand},
+      {"select region", "none | <measure>[:<position>] <measure>[:<position>] [staves <slot>[-<slot>]]", 1, selectRegionCommand},
       {"view", "", 0, viewCommand},
       {"commands", "[clear]", 0, logCommand},
       {"block", "\"<shared-memory block name>\"", 1, blockCommand},

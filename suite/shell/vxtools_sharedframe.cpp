@@ -86,8 +86,8 @@ void fill(ui::ImageList& list, std::initializer_list<Glyph> glyphs) {
   for (Glyph glyph : glyphs) list.AddDrawn([glyph](HDC dc, const RECT&) { glyph(Pen{dc}); });
 }
 
-// Index 0 of a state image list is never shown (state 0 means none).
-void none(const Pen& p) { p.line({{7, 8}, {8, 8}}, kGrey); }
+// Index 0 of a state image list stays empty (state 0 means none).
+void none(const Pen&) {}
 
 }  // namespace
 

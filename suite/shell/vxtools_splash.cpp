@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "image_list.h"
+
 namespace suite {
 
 namespace {
@@ -36,18 +38,7 @@ void drawText(HDC dc, int x, int y, const char* text, HFONT font, COLORREF color
 // The product's picture: a rounded dark-blue card with a staff of five lines,
 // a bar of notes rising across it and the product's name; the corners outside
 // the card are lime, so they are left out of the window.
-HBITMAP drawSplashPicture() {
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, kWidth, kHeight);
-  ReleaseDC(nullptr, screen);
-  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-
-  RECT all{0, 0, kWidth, kHeight};
-  HBRUSH lime = CreateSolidBrush(kTransparent);
-  FillRect(dc, &all, lime);
-  DeleteObject(lime);
-
+void drawSplashPicture(HDC dc, const RECT&) {
   // The card: a vertical gradient of blues inside a rounded outline.
   HRGN card = CreateRoundRectRgn(0, 0, kWidth + 1, kHeight + 1, 18, 18);
   SelectClipRgn(dc, card);
@@ -103,10 +94,6 @@ HBITMAP drawSplashPicture() {
   FrameRgn(dc, card, rim, 1, 1);
   DeleteObject(rim);
   DeleteObject(card);
-
-  SelectObject(dc, oldBitmap);
-  DeleteDC(dc);
-  return bitmap;
 }
 
 // The window's shape: every pixel of the picture that is not lime, row by row.
@@ -186,7 +173,7 @@ void ShowSplash(HWND hostWindow, HINSTANCE module) {
   cls.lpszClassName = kClassName;
   if (!RegisterClassA(&cls)) return;
   g_splash.module = module;
-  g_splash.bitmap = drawSplashPicture();
+  g_splash.bitmap = ui::DrawnBitmap(kWidth, kHeight, kTransparent, drawSplashPicture);
   g_splash.ticks = 0;
   g_splash.position.x = GetSystemMetrics(SM_CXSCREEN) - kWidth - kSplashMargin;
   g_splash.position.y = kSplashMargin;

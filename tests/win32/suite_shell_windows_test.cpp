@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "test_host_window.h"
 #include "ui.h"
 #include "vxtools_sharedframe.h"
 #include "vxtools_splash.h"
@@ -18,10 +19,6 @@
 namespace {
 
 HWND hostWindow = nullptr;
-
-LRESULT CALLBACK plainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcA(window, message, wParam, lParam);
-}
 
 void pump() {
   MSG msg;
@@ -234,14 +231,7 @@ class HostEnvironment : public testing::Environment {
  public:
   void SetUp() override {
     ui::Application::Initialize();
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = plainProcedure;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
-    windowClass.lpszClassName = "ZeltoShellTestHost";
-    RegisterClassA(&windowClass);
-    hostWindow = CreateWindowExA(0, "ZeltoShellTestHost", "Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 700, 500,
-                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    hostWindow = testsupport::CreateTestHostWindow("ZeltoShellTestHost", 700, 500);
     ASSERT_NE(hostWindow, nullptr);
   }
   void TearDown() override {

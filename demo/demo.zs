@@ -2,6 +2,9 @@
 clearkey "Software\\Corda"
 version 0x0A000000
 plugins
+# The suite's splash, in the screen's upper right corner, as at every start-up.
+sleep 300
+screenshot splash.png screen
 open ../samples/sample-score.zdoc
 open ../samples/second-score.zdoc
 front 1

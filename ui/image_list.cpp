@@ -5,6 +5,22 @@
 
 namespace ui {
 
+HBITMAP DrawnBitmap(int width, int height, COLORREF background, const std::function<void(HDC, const RECT&)>& draw) {
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  RECT area{0, 0, width, height};
+  HBRUSH brush = CreateSolidBrush(background);
+  FillRect(dc, &area, brush);
+  DeleteObject(brush);
+  draw(dc, area);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  return bitmap;
+}
+
 ImageList::ImageList(int width, int height) : width_(width), height_(height) {
   Application::Initialize();
   list_ = ImageList_Create(width, height, ILC_COLOR24 | ILC_MASK, 8, 8);
@@ -23,18 +39,7 @@ int ImageList::AddMasked(HBITMAP bitmap, COLORREF transparent) {
 int ImageList::AddIcon(HICON icon) { return ImageList_AddIcon(list_, icon); }
 
 int ImageList::AddDrawn(const std::function<void(HDC, const RECT&)>& draw, COLORREF transparent) {
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width_, height_);
-  ReleaseDC(nullptr, screen);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  RECT area{0, 0, width_, height_};
-  HBRUSH background = CreateSolidBrush(transparent);
-  FillRect(dc, &area, background);
-  DeleteObject(background);
-  draw(dc, area);
-  SelectObject(dc, old);
-  DeleteDC(dc);
+  HBITMAP bitmap = DrawnBitmap(width_, height_, transparent, draw);
   int index = ImageList_AddMasked(list_, bitmap, transparent);
   DeleteObject(bitmap);
   return index;

@@ -9,6 +9,11 @@
 
 namespace ui {
 
+// A bitmap of that size, filled with `background`, on which `draw` paints
+// (a glyph, a picture); the caller owns it.
+HBITMAP DrawnBitmap(int width, int height, COLORREF background,
+                    const std::function<void(HDC dc, const RECT& area)>& draw);
+
 class ImageList {
  public:
   ImageList(int width = 16, int height = 16);

@@ -30,6 +30,7 @@
 #pragma once
 
 #include "application.h"
+#include "bevel_static_text.h"
 #include "button.h"
 #include "check_box.h"
 #include "color_dialog.h"

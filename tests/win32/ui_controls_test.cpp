@@ -13,15 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "test_host_window.h"
 #include "ui.h"
 
 namespace {
 
 HWND hostWindow = nullptr;
-
-LRESULT CALLBACK plainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcA(window, message, wParam, lParam);
-}
 
 // Runs what is queued, handing keys to the form first as the suite's keyboard hook does.
 void pump() {
@@ -916,14 +913,7 @@ class HostEnvironment : public testing::Environment {
  public:
   void SetUp() override {
     ui::Application::Initialize();
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = plainProcedure;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
-    windowClass.lpszClassName = "ZeltoUiTestHost";
-    RegisterClassA(&windowClass);
-    hostWindow = CreateWindowExA(0, "ZeltoUiTestHost", "Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 900, 700,
-                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    hostWindow = testsupport::CreateTestHostWindow("ZeltoUiTestHost", 900, 700);
     ASSERT_NE(hostWindow, nullptr);
     ASSERT_EQ(GetACP(), 1252u);
   }

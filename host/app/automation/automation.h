@@ -70,6 +70,9 @@ bool callExport(const std::vector<ScriptToken>& args, std::string* error);
 
 // screenshot.cpp: the window as it is on screen, written as a PNG file.
 bool screenshotWindow(HWND window, const std::string& file, std::string* error);
+// The whole screen after the window is repainted: the window with what a user
+// sees around it (a plug-in's splash in the screen's corner).
+bool screenshotScreen(HWND window, const std::string& file, std::string* error);
 // A modal dialog with its owner window behind it.
 bool screenshotDialog(HWND dialog, const std::string& file, std::string* error);
 // The same with the menu bar's popup at this position open.

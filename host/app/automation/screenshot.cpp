@@ -92,6 +92,12 @@ bool screenshotWindow(HWND window, const std::string& file, std::string* error) 
   return captureScreenArea(area, file, error);
 }
 
+bool screenshotScreen(HWND window, const std::string& file, std::string* error) {
+  repaint(window);
+  const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  return captureScreenArea(screen, file, error);
+}
+
 bool screenshotDialog(HWND dialog, const std::string& file, std::string* error) {
   // The owner and the dialog over it; the dialog stays in front.
   HWND owner = GetWindow(dialog, GW_OWNER);

@@ -564,10 +564,13 @@ bool failsCommand(const CommandLine& line) {
 
 bool screenshotCommand(const CommandLine& line) {
   int64_t position = 0;
-  if (line.argCount() > 1 && (line.arg(2) != "menu" || !parseScriptInt(line.arg(3), &position))) return line.usage();
+  const bool screen = line.argCount() == 2 && line.arg(2) == "screen";
+  if (line.argCount() > 1 && !screen && (line.arg(2) != "menu" || !parseScriptInt(line.arg(3), &position)))
+    return line.usage();
   const std::string file = scriptOutputPath(line.arg(1));
-  const bool ok = line.argCount() > 1 ? screenshotMenu(app().frame, static_cast<int>(position), file, line.errorOut())
-                                      : screenshotWindow(app().frame, file, line.errorOut());
+  const bool ok = screen                ? screenshotScreen(app().frame, file, line.errorOut())
+                  : line.argCount() > 1 ? screenshotMenu(app().frame, static_cast<int>(position), file, line.errorOut())
+                                        : screenshotWindow(app().frame, file, line.errorOut());
   if (!ok) return false;
   scriptOutput().line("screenshot " + quoteText(line.arg(1)));
   return true;
@@ -632,7 +635,7 @@ const std::vector<ScriptCommand>& scriptCommands() {
       {"expect", "<line>", 0, expectCommand},
       {"clearkey", "\"<subkey of HKEY_CURRENT_USER>\"", 1, clearkeyCommand},
       {"fails", "<command ...>", 1, failsCommand},
-      {"screenshot", "<file.png> [menu <position>]", 1, screenshotCommand},
+      {"screenshot", "<file.png> [menu <position> | screen]", 1, screenshotCommand},
       {"quit", "", 0, quitCommand},
   });
   return table;

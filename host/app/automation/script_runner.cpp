@@ -132,8 +132,11 @@ int Runner::run() {
     if (tokens.empty()) continue;
     const std::string command = line.substr(line.find_first_not_of(" \t"));
     scriptOutput().echo(command);
-    // "expect" looks at the lines of the command before it.
-    if (tokens[0].text != "expect") scriptOutput().startCommand();
+    // "expect" (and "fails expect", a line that must be missing) looks at the
+    // lines of the command before it.
+    const bool looksBack =
+        tokens[0].text == "expect" || (tokens[0].text == "fails" && tokens.size() > 1 && tokens[1].text == "expect");
+    if (!looksBack) scriptOutput().startCommand();
     error.clear();
     if (!runScriptCommand(session_, command, tokens, &error)) scriptOutput().error(error);
   }

@@ -115,9 +115,10 @@ HWND findModalWindow() {
   for (HWND w : threadWindows()) {
     if (!IsWindowVisible(w) || !IsWindowEnabled(w) || w == app().frame || isMenuOrTip(w)) continue;
     // Message boxes and resource dialogs are "#32770"; the suite's modal
-    // forms are the one enabled window while they disable the others.
+    // forms are the one enabled named window while they disable the others
+    // (unnamed ones, such as the start-up splash, are never answered).
     if (windowClass(w) == "#32770") return w;
-    if (hostDisabled && !found) found = w;
+    if (hostDisabled && !found && !uiName(w).empty()) found = w;
   }
   return found;
 }

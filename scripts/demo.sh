@@ -21,8 +21,10 @@ start_display
 
 if [ "$ZELTO_TEST_BUILD" = win32 ]; then
   about="the shipped 32-bit build (build/win32)"
-else
+elif [ "$ZELTO_NATIVE32" = 0 ]; then
   about="the 64-bit build of the same sources (build/win64) under wine64: this machine runs no 32-bit program"
+else
+  about="the 64-bit build of the same sources (build/win64) under wine64, chosen with ZELTO_TEST_BUILD"
 fi
 status=0
 "$ZELTO_WINE" "$build/$ZELTO_TEST_BUILD/bin/FINALE.EXE" --script "$root/demo/demo.zs" --out "$out" \

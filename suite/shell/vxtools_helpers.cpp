@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "corda_binding.h"
 #include "fx_host.h"
 
 namespace suite {
@@ -103,6 +104,10 @@ bool IsWindows9x() {
   // GetVersion's top bit is set on the Windows 95 family.
   return (GetVersion() & 0x80000000u) != 0;
 }
+
+std::string ToolHelpPage(const char* page) { return std::string(kHomePage) + "help/" + (page ? page : ""); }
+
+bool OpenHelpLink(const std::string& address) { return cordalink::pFTX_LoadURL(address.c_str()) != 0; }
 
 uintptr_t ProbeSharedBlock(const char* name) {
   if (!name) return 0;

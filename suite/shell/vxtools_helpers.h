@@ -51,6 +51,14 @@ void SendHostToggleTwice(HWND host);
 
 bool IsWindows9x();
 
+// The help links of each tool window's "Zelto!" submenu ("Home", "Support",
+// the tool's own item), opened in the user's browser by cordalib.
+constexpr const char* kHomePage = "https://www.razorezaz.example/zelto/";
+constexpr const char* kSupportPage = "https://www.razorezaz.example/zelto/support/";
+// The tool's help page: kHomePage + "help/" + page (e.g. "tempoviewer.html").
+std::string ToolHelpPage(const char* page);
+bool OpenHelpLink(const std::string& address);
+
 // The other plug-ins that publish themselves: block name prefix, name shown,
 // and the flag the Quick Navigator reads for the command kind.
 struct PartnerPlugin {

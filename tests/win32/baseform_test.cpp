@@ -138,6 +138,20 @@ void pumpMessages() {
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
 }
 
+TEST_F(BaseFormTest, ActivationReachesTheToolAndADialogBorderIsReported) {
+  form->activations.clear();
+  SendMessageA(form->Handle(), WM_ACTIVATE, WA_INACTIVE, 0);
+  SendMessageA(form->Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_EQ(form->activations, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(g_boxes.empty());
+
+  suite::TBaseForm dialogStyled(host, "TWrongForm", "Wrong", ui::Rect{0, 0, 200, 100}, ui::BorderStyle::Dialog);
+  dialogStyled.Show();
+  ASSERT_EQ(g_boxes.size(), 1u);
+  EXPECT_EQ(g_boxes[0].caption, "bsDialog Error");
+  EXPECT_EQ(g_boxes[0].text, "bsDialog error in main form. Please report this error back to the developer.");
+}
+
 TEST_F(BaseFormTest, FollowsTheHostsEnabledState) {
   // A modal state of the host: both disabled; the form enabled alone stays disabled.
   EnableWindow(host, FALSE);
@@ -255,6 +269,18 @@ TEST_F(BaseFormTest, HintSitsBesideTheControlOnTheMousesSide) {
       EXPECT_EQ(hint.left, control.left);
     ui::Application::CancelHint();
   }
+  // A control without a hint of its own shows its parent's, beside the parent.
+  auto* group = form->Add<ui::GroupBox>("Group", ui::Rect{250, 200, 200, 120}, "Group");
+  group->Hint = "Group hint";
+  auto* inner = group->Add<ui::Button>("Inner", ui::Rect{10, 20, 60, 24}, "Inner");
+  const RECT groupRect = group->ScreenRect();
+  const RECT innerRect = inner->ScreenRect();
+  ui::Application::ActivateHint(inner, POINT{innerRect.left + 1, innerRect.top + 1});
+  RECT hint{};
+  GetWindowRect(ui::Application::Hints().Handle(), &hint);
+  EXPECT_EQ(hint.bottom, groupRect.top);
+  EXPECT_EQ(hint.left, groupRect.left);
+  ui::Application::CancelHint();
 }
 
 TEST(SettingsStore, RoundTripShortValuesAndRealWriteResults) {

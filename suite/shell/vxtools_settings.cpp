@@ -25,40 +25,35 @@ HKEY openKey(const char* subkey, bool create) {
   return status == ERROR_SUCCESS ? key : nullptr;
 }
 
-// The value's bytes whole, whatever its length.
-bool queryValue(HKEY key, const char* valueName, DWORD& type, std::vector<unsigned char>& bytes) {
+// The value's bytes whole, whatever its length; false when the key or value is missing.
+bool readValue(const char* subkey, const char* valueName, DWORD& type, std::vector<unsigned char>& bytes) {
+  HKEY key = openKey(subkey, false);
+  if (!key) return false;
   DWORD size = 0;
-  if (RegQueryValueExA(key, valueName, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return false;
-  bytes.resize(size);
-  if (size == 0) return true;
-  if (RegQueryValueExA(key, valueName, nullptr, &type, bytes.data(), &size) != ERROR_SUCCESS) return false;
-  bytes.resize(size);
-  return true;
+  bool read = RegQueryValueExA(key, valueName, nullptr, &type, nullptr, &size) == ERROR_SUCCESS;
+  if (read) {
+    bytes.resize(size);
+    read = size == 0 || RegQueryValueExA(key, valueName, nullptr, &type, bytes.data(), &size) == ERROR_SUCCESS;
+    bytes.resize(size);
+  }
+  RegCloseKey(key);
+  return read;
 }
 
 }  // namespace
 
 bool ReadSettings(void* record, std::size_t size, const char* subkey, const char* valueName, bool zeroFill) {
-  if (!record) return false;
-  HKEY key = openKey(subkey, false);
-  if (!key) return false;
   DWORD type = 0;
   std::vector<unsigned char> bytes;
-  const bool read = queryValue(key, valueName, type, bytes);
-  RegCloseKey(key);
-  if (!read) return false;
+  if (!record || !readValue(subkey, valueName, type, bytes)) return false;
   ApplyStoredRecord(record, size, bytes.data(), bytes.size(), zeroFill);
   return true;
 }
 
 bool ReadSettingsText(const char* subkey, const char* valueName, std::string& text) {
-  HKEY key = openKey(subkey, false);
-  if (!key) return false;
   DWORD type = 0;
   std::vector<unsigned char> bytes;
-  const bool read = queryValue(key, valueName, type, bytes);
-  RegCloseKey(key);
-  if (!read || (type != REG_SZ && type != REG_EXPAND_SZ)) return false;
+  if (!readValue(subkey, valueName, type, bytes) || (type != REG_SZ && type != REG_EXPAND_SZ)) return false;
   std::string value(bytes.begin(), bytes.end());
   const std::size_t end = value.find('\0');
   if (end != std::string::npos) value.resize(end);  // a stored value may lack or repeat its terminator

@@ -224,6 +224,28 @@ TEST_F(BaseFormTest, UndoLabelTooLongIsReportedAndCut) {
   EXPECT_EQ(g_boxes.size(), 1u);
 }
 
+TEST_F(BaseFormTest, UsedControlsAndDetachedUpDowns) {
+  suite::SetControlUsed(form->NameEdit, true);
+  EXPECT_TRUE(suite::IsControlUsed(form->NameEdit));
+  EXPECT_EQ(form->NameEdit->GetFont().style, unsigned(ui::fsBold));
+  EXPECT_EQ(form->NameEdit->Color(), GetSysColor(COLOR_WINDOW));
+  suite::SetControlUsed(form->NameEdit, false);
+  EXPECT_FALSE(suite::IsControlUsed(form->NameEdit));
+  EXPECT_EQ(form->NameEdit->GetFont().style, unsigned(ui::fsItalic));
+  EXPECT_EQ(form->NameEdit->Color(), GetSysColor(COLOR_BTNFACE));
+  suite::SetControlUsed(form->Footer, false);
+  EXPECT_EQ(form->Footer->GetFont().color, GetSysColor(COLOR_GRAYTEXT));
+
+  auto* size = form->Add<ui::Edit>("SizeEdit", ui::Rect{200, 40, 60, 22});
+  auto* spin = form->Add<ui::UpDown>("SizeUpDown", ui::Rect{262, 30, 16, 40}, 0, 100);
+  spin->SetAssociate(size);
+  suite::DetachUpDown(spin);
+  EXPECT_EQ(spin->Associate(), nullptr);
+  EXPECT_EQ(spin->Tag, reinterpret_cast<INT_PTR>(size));
+  EXPECT_EQ(spin->Bounds().top, size->Bounds().top);
+  EXPECT_EQ(spin->Bounds().height, size->Bounds().height);
+}
+
 TEST_F(BaseFormTest, MoveTreeNodeKeepsTheSelection) {
   ui::TreeView* tree = form->Tree;
   for (const char* text : {"A", "B", "C", "D"}) tree->AddChild(nullptr, text);

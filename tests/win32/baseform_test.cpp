@@ -197,6 +197,8 @@ TEST_F(BaseFormTest, UndoKeysReachTheHostAndTheFocusStays) {
   SendMessageA(form->NameEdit->Handle(), WM_KEYDOWN, 'Z', 0);  // without Ctrl: nothing
   EXPECT_EQ(g_hostCommands, (std::vector<WPARAM>{10501, 10502}));
   EXPECT_EQ(GetFocus(), form->NameEdit->Handle());
+  suite::SendHostToggleTwice(host);
+  EXPECT_EQ(g_hostCommands, (std::vector<WPARAM>{10501, 10502, 10703, 10703}));
   EXPECT_TRUE(form->CollapseOnDeactivate);
 
   // The control characters and the letters of the undo keys never reach the edit.

@@ -2,6 +2,8 @@
 // the host.  Win32.
 #include "vxtools_baseform.h"
 
+#include <vector>
+
 #include "core/baseform_rules.h"
 #include "corda_binding.h"
 #include "vxtools_helpers.h"

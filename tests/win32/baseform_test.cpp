@@ -15,6 +15,7 @@
 
 #include "vxtools_baseform.h"
 #include "vxtools_helpers.h"
+#include "corda_binding.h"
 #include "fx_host.h"
 #include "vxtools_settings.h"
 
@@ -400,6 +401,40 @@ TEST(PublishedFunctions, OnlyCodeOfALoadedModuleIsCalled) {
     FreeLibrary(module);
   }
   DestroyWindow(host);
+}
+
+// Last in this program: the binding stays for the process.  The recording
+// stand-in of cordalib, loaded as the host loads it, logs the collapse calls.
+std::string fixtureLog(HMODULE fixture) {
+  auto log = reinterpret_cast<int32_t(WINAPI*)(char*, int32_t)>(
+      reinterpret_cast<void*>(GetProcAddress(fixture, "FixtureLog")));
+  std::string text(static_cast<size_t>(log(nullptr, 0)) + 1, '\0');
+  text.resize(static_cast<size_t>(log(&text[0], static_cast<int32_t>(text.size()))));
+  return text;
+}
+
+TEST_F(BaseFormTest, ZZ_CollapsesThroughTheLibraryUnlessSwitchedOff) {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string file(path);
+  file = file.substr(0, file.find_last_of('\\') + 1) + "CordaFixtures\\Recording\\cordalib.fxt";
+  HMODULE fixture = LoadLibraryA(file.c_str());
+  ASSERT_NE(fixture, nullptr) << file;
+  ASSERT_TRUE(suite::CordaHandshake(2, 14));
+  fixtureLog(fixture);
+
+  SendMessageA(form->Handle(), WM_ACTIVATE, WA_INACTIVE, 0);
+  SendMessageA(form->Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_EQ(fixtureLog(fixture),
+            "pFTX_ToggleWindowSize window restore 0 state set force 0\n"
+            "pFTX_ToggleWindowSize window restore 1 state set force 0");
+  form->CollapseOnDeactivate = false;
+  SendMessageA(form->Handle(), WM_ACTIVATE, WA_INACTIVE, 0);
+  EXPECT_EQ(fixtureLog(fixture), "");
+  form->CollapseOnDeactivate = true;
+
+  EXPECT_TRUE(suite::OpenHelpLink(suite::kSupportPage));
+  EXPECT_EQ(fixtureLog(fixture), std::string("pFTX_LoadURL ") + suite::kSupportPage);
 }
 
 }  // namespace

@@ -133,6 +133,20 @@ ENTRY int16_t WINAPI pFTXW_ResolveShortcuts(HWND window, const int32_t* controls
 }
 #endif
 
+#if FIXTURE_MAJOR >= 2
+// The tool window base collapses and restores its windows through this.
+ENTRY int16_t WINAPI pFTX_ToggleWindowSize(HWND window, int16_t restore, void* state, int16_t force) {
+  note("pFTX_ToggleWindowSize %s restore %d state %s force %d", window ? "window" : "null", restore,
+       state ? "set" : "null", force);
+  return 1;
+}
+#endif
+
+ENTRY int16_t WINAPI pFTX_LoadURL(const char* address) {
+  note("pFTX_LoadURL %s", shown(address));
+  return 1;
+}
+
 // ---- Every other export of the list: a stand-in that is bound, never called.
 // The ones written above are renamed out of the way first.
 #define pCORDA_InitByFinale written_pCORDA_InitByFinale
@@ -146,6 +160,8 @@ ENTRY int16_t WINAPI pFTXW_ResolveShortcuts(HWND window, const int32_t* controls
 #define pFTX_TranslateFromTable written_pFTX_TranslateFromTable
 #define pFTX_DurationString written_pFTX_DurationString
 #define pFTXW_ResolveShortcuts written_pFTXW_ResolveShortcuts
+#define pFTX_ToggleWindowSize written_pFTX_ToggleWindowSize
+#define pFTX_LoadURL written_pFTX_LoadURL
 
 #define FIXTURE_STUB_0(name)
 #define FIXTURE_STUB_1(name) \

@@ -28,7 +28,7 @@ export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 2>/dev/null
 # made once per machine, Wine version and architecture, and each build tree
 # gets a copy of it: tests still never share a registry with another checkout.
 zelto_prefix_template() {
-  local cache=${ZELTO_WINE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zelto-wine}
+  local cache=${ZELTO_WINE_CACHE:-${XDG_CACHE_HOME:-${HOME:-$build}/.cache}/zelto-wine}
   local version template staging
   version=$("$ZELTO_WINE" --version 2>/dev/null | tr -c 'A-Za-z0-9.\n' '_')
   template="$cache/$WINEARCH-${version:-unknown}"

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/file_stream.h"
+#include "settings_fixture.h"
 
 using namespace framework;
 
@@ -22,28 +23,9 @@ void require(bool condition) {
   if (!condition) std::abort();
 }
 
-struct Settings : TF_StreamObject {
-  int16_t small = 0;
-  int32_t big = 0;
-  bool flag = false;
-  char font[95] = "";
-  void ReadFrom(TF_BaseStream& s, int32_t) override {
-    small = s.ReadInt16();
-    big = s.ReadInt32();
-    flag = s.ReadBool();
-    s.ReadText(font, sizeof font);
-    s.SkipToEnd(1);
-  }
-  void WriteTo(TF_BaseStream& s) override {
-    s.WriteInt16(small);
-    s.WriteInt32(big);
-    s.WriteBool(flag);
-    s.WriteText(font);
-    s.WriteEnd(1);
-  }
-  bool operator==(const Settings& o) const {
-    return small == o.small && big == o.big && flag == o.flag && std::strcmp(font, o.font) == 0;
-  }
+// The seeds' settings blocks end with tag 1.
+struct Settings : SampleSettings {
+  Settings() { endTag = 1; }
 };
 
 bool Read(const std::string& path, Settings& s) {
@@ -82,9 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   Settings after;
   if (written) {
-    require(Read(path, after) && after == next);
+    require(Read(path, after) && after.SameValues(next));
   } else if (readBefore) {
-    require(Read(path, after) && after == before);
+    require(Read(path, after) && after.SameValues(before));
   }
   std::remove(path.c_str());
   std::remove((path + ".tmp").c_str());

@@ -143,15 +143,28 @@ bool TF_FileStream::Compact() {
 
 namespace {
 
-std::string Format(const char* pattern, const std::string& a, const std::string& b, const char* name = "",
-                   int32_t tag = 0) {
-  std::vector<char> text(pattern ? std::strlen(pattern) + a.size() + b.size() + std::strlen(name) + 32 : 1);
-  std::snprintf(text.data(), text.size(), pattern, a.c_str(), b.c_str(), name, unsigned(tag));
-  return text.data();
-}
-
-void Report(const TF_StreamReport& report, const char* caption, const std::string& text) {
+// Runs one outer operation: any error clears the block state and becomes one
+// report, with the code's text and (for block operations) the block's name and
+// tag, or the short text for an error that is not a stream error.
+template <class Body>
+bool Guarded(TF_FileStream& stream, const TF_StreamReport& report, const char* caption, const char* action,
+             const char* name, int32_t tag, Body body) {
+  std::string text;
+  try {
+    return body();
+  } catch (const TF_StreamError& e) {
+    text = "File name: " + stream.Name() + "\nError while " + action + ".\n" + TFS_ErrorText(e.code);
+    if (name) {
+      char tagText[16];
+      std::snprintf(tagText, sizeof tagText, "0x%08x", unsigned(tag));
+      text += std::string("\n\nBlock name: ") + name + "\nTag: " + tagText;
+    }
+  } catch (...) {
+    text = std::string("Error while ") + action + ".";
+  }
+  stream.ResetBlockState();
   if (report) report(caption, text);
+  return false;
 }
 
 }  // namespace
@@ -159,65 +172,32 @@ void Report(const TF_StreamReport& report, const char* caption, const std::strin
 std::unique_ptr<TF_FileStream> OpenBlockFile(const std::string& path, bool read, bool write,
                                              const TF_StreamReport& report) {
   auto stream = std::make_unique<TF_FileStream>(path);
-  try {
+  const bool opened = Guarded(*stream, report, "File Open Error", "opening file", nullptr, 0, [&] {
     stream->Open(read, write);
-    return stream;
-  } catch (const TF_StreamError& e) {
-    Report(report, "File Open Error",
-           Format("File name: %s\nError while opening file.\n%s", stream->Name(), TFS_ErrorText(e.code)));
-  } catch (...) {
-    Report(report, "File Open Error", "Error while opening file.");
-  }
-  return nullptr;
+    return true;
+  });
+  return opened ? std::move(stream) : nullptr;
 }
 
 bool ReadBlock(TF_FileStream* stream, const TF_StreamReport& report, const char* name, int32_t tag,
                TF_StreamObject& object) {
-  if (!stream) return false;
-  try {
-    return stream->ReadBlockInto(name, tag, object);
-  } catch (const TF_StreamError& e) {
-    stream->ResetBlockState();
-    Report(report, "Read Error",
-           Format("File name: %s\nError while reading file.\n%s\n\nBlock name: %s\nTag: 0x%08x", stream->Name(),
-                  TFS_ErrorText(e.code), name, tag));
-  } catch (...) {
-    stream->ResetBlockState();
-    Report(report, "Read Error", "Error while reading file.");
-  }
-  return false;
+  return stream && Guarded(*stream, report, "Read Error", "reading file", name, tag,
+                           [&] { return stream->ReadBlockInto(name, tag, object); });
 }
 
 bool WriteBlock(TF_FileStream* stream, const TF_StreamReport& report, const char* name, int32_t tag,
                 const char* title, TF_StreamObject& object) {
-  if (!stream) return false;
-  try {
-    stream->WriteBlockFrom(name, tag, title, object);
-    return true;
-  } catch (const TF_StreamError& e) {
-    stream->ResetBlockState();
-    Report(report, "Write Error",
-           Format("File name: %s\nError while writing to file.\n%s\n\nBlock name: %s\nTag: 0x%08x",
-                  stream->Name(), TFS_ErrorText(e.code), name, tag));
-  } catch (...) {
-    stream->ResetBlockState();
-    Report(report, "Write Error", "Error while writing to file.");
-  }
-  return false;
+  return stream && Guarded(*stream, report, "Write Error", "writing to file", name, tag, [&] {
+           stream->WriteBlockFrom(name, tag, title, object);
+           return true;
+         });
 }
 
 bool CloseBlockFile(std::unique_ptr<TF_FileStream> stream, const TF_StreamReport& report) {
-  if (!stream) return false;
-  try {
-    stream->Close();
-    return true;
-  } catch (const TF_StreamError& e) {
-    Report(report, "File Close Error",
-           Format("File name: %s\nError while closing file.\n%s", stream->Name(), TFS_ErrorText(e.code)));
-  } catch (...) {
-    Report(report, "File Close Error", "Error while closing file.");
-  }
-  return false;
+  return stream && Guarded(*stream, report, "File Close Error", "closing file", nullptr, 0, [&] {
+           stream->Close();
+           return true;
+         });
 }
 
 }  // namespace framework

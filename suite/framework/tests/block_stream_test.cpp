@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <vector>
 
 #include "core/file_stream.h"
+#include "settings_fixture.h"
 
 namespace fs = std::filesystem;
 using namespace framework;
@@ -18,31 +18,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// The shape of the report settings: each item type once, then the end marker.
-struct Settings : TF_StreamObject {
-  int16_t small = 0;
-  int32_t big = 0;
-  bool flag = false;
-  char font[95] = "";
-  int extraItems = 0;    // written beyond what a reader knows
-  bool throwInWrite = false;
-  void ReadFrom(TF_BaseStream& s, int32_t) override {
-    small = s.ReadInt16();
-    big = s.ReadInt32();
-    flag = s.ReadBool();
-    s.ReadText(font, sizeof font);
-    s.SkipToEnd(0x1234);
-  }
-  void WriteTo(TF_BaseStream& s) override {
-    s.WriteInt16(small);
-    s.WriteInt32(big);
-    s.WriteBool(flag);
-    s.WriteText(font);
-    for (int i = 0; i < extraItems; ++i) s.WriteText("newer item");
-    if (throwInWrite) throw std::runtime_error("object failed");
-    s.WriteEnd(0x1234);
-  }
-};
+using Settings = SampleSettings;
 
 Settings Sample(int16_t small, int32_t big, const char* font) {
   Settings s;

@@ -344,10 +344,13 @@ void TF_BaseStream::WriteBlockFrom(const char* name, int32_t tag, const char* ti
     --blockCount_;
     throw;
   }
-  if (old.headerPos >= 0) {
-    Put16(old.header + kBhInUse, 0);
-    Seek(old.headerPos);
-    Write(old.header, kBlockHeaderSize);
+  // Every earlier copy is retired: one left in use by a retiring that failed
+  // before would otherwise be found first from now on.
+  for (TF_BlockPlace place = old; place.headerPos >= 0 && place.headerPos != end;
+       place = FindBlock(name, tag)) {
+    Put16(place.header + kBhInUse, 0);
+    Seek(place.headerPos);
+    Write(place.header, kBlockHeaderSize);
     retired_ = true;
   }
 }

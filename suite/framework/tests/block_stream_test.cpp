@@ -298,7 +298,9 @@ TEST_F(BlockFile, AccessRightsAreKept) {
 TEST_F(BlockFile, AFailedRewriteKeepsTheOldSettings) {
   Write(Sample(1, 1, "old"));
   const Bytes old = Load();
-  for (int failAt = 0; failAt < 12; ++failAt) {
+  // 15 raw writes make a rewrite: block header, 12 of items, the header again,
+  // the file header, the old copy retired.
+  for (int failAt = 0; failAt <= 15; ++failAt) {
     SCOPED_TRACE(failAt);
     Store(old);
     auto st = std::make_unique<FailingStream>(path, failAt);
@@ -308,7 +310,15 @@ TEST_F(BlockFile, AFailedRewriteKeepsTheOldSettings) {
     CloseBlockFile(std::move(st), nullptr);
     Settings r;
     EXPECT_TRUE(Read(r));
+    EXPECT_EQ(written, failAt == 15);
     EXPECT_STREQ(r.font, written ? "new" : "old");
+    // The next rewrite replaces whatever copies the failure left.
+    Write(Sample(3, 3, "third"));
+    EXPECT_TRUE(Read(r));
+    EXPECT_STREQ(r.font, "third");
+    auto st2 = OpenBlockFile(path, true, false, nullptr);
+    EXPECT_EQ(st2->BlockCount(), 1);
+    CloseBlockFile(std::move(st2), nullptr);
   }
   Store(old);
   Settings s = Sample(2, 2, "new");

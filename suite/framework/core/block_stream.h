@@ -63,6 +63,11 @@ constexpr int kBhMagic = 1, kBhTag = 5, kBhName = 9, kBhPosition = 107, kBhSize 
               kBhCreated = 117, kBhModified = 122;
 extern const uint8_t kEmptyFileHeader[kFileHeaderSize];
 uint16_t Checksum(const uint8_t* data, size_t n);
+// Little-endian fields.
+void Put16(uint8_t* p, uint16_t v);
+void Put32(uint8_t* p, uint32_t v);
+uint16_t Get16(const uint8_t* p);
+uint32_t Get32(const uint8_t* p);
 }  // namespace zlt
 
 // Where a block lies; headerPos < 0 when not found.

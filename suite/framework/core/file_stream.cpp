@@ -10,14 +10,6 @@ namespace framework {
 
 using namespace zlt;
 
-namespace {
-
-void Put32(uint8_t* p, uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
-}
-
-}  // namespace
-
 TF_FileStream::TF_FileStream(const std::string& path) : path_(path.substr(0, kMaxPathLength)) {}
 
 TF_FileStream::~TF_FileStream() {

@@ -1,6 +1,7 @@
 // The named-block stream format over the raw operations of a medium.  Portable.
 #include "block_stream.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <vector>
@@ -56,6 +57,16 @@ uint32_t Get32(const uint8_t* p) {
 }  // namespace zlt
 
 using namespace zlt;
+
+namespace {
+
+// A block name in its zero-padded 48-byte field (a longer name is cut).
+void PutName(uint8_t* field, const char* name) {
+  std::memset(field, 0, kNameSize);
+  std::memcpy(field, name, std::min(std::strlen(name), size_t(kNameSize)));
+}
+
+}  // namespace
 
 // ---- Raw access -------------------------------------------------------------
 
@@ -254,8 +265,8 @@ void TF_BaseStream::ReadBlockHeader(TF_BlockPlace& place) {
 
 TF_BlockPlace TF_BaseStream::FindBlock(const char* name, int32_t tag) {
   RequireOpen();
-  char wanted[kNameSize] = {};
-  std::strncpy(wanted, name, kNameSize);
+  uint8_t wanted[kNameSize] = {};
+  PutName(wanted, name);
   Seek(kFileHeaderSize);
   for (int32_t i = 0; i < blockCount_; ++i) {
     TF_BlockPlace place;
@@ -309,7 +320,7 @@ void TF_BaseStream::WriteBlockFrom(const char* name, int32_t tag, const char* ti
   h[0] = 1;
   Put32(h + kBhMagic, kBlockMagic);
   Put32(h + kBhTag, uint32_t(tag));
-  std::strncpy(reinterpret_cast<char*>(h + kBhName), name, kNameSize);
+  PutName(h + kBhName, name);
   Put32(h + kBhPosition, uint32_t(end));
   Put16(h + kBhInUse, 1);
   if (old.headerPos >= 0) {

@@ -15,7 +15,7 @@ set -euo pipefail
 
 packages=(
   ca-certificates make cmake g++ clang libclang-rt-14-dev
-  googletest libgtest-dev libbenchmark-dev
+  googletest libgtest-dev libbenchmark-dev libgumbo-dev
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-tools
   wine wine32:i386 fonts-wine fonts-liberation xvfb xauth locales procps
 )

@@ -169,6 +169,12 @@ bool translateHostAccelerator(MSG* message) {
   return TranslateAcceleratorA(frame, g_accelerators, message) != 0;
 }
 
+bool filterHostMessage(MSG* message) {
+  // A menu's loop ends before the chosen command is posted, so without this
+  // call no WH_MSGFILTER hook would see a menu command (docs/host-abi.md).
+  return CallMsgFilterA(message, kHostLoopFilterCode) != 0;
+}
+
 bool registerWindowClass(const char* name, WNDPROC procedure, int backgroundColor) {
   WNDCLASSEXA cls{};
   cls.cbSize = sizeof cls;

@@ -99,6 +99,14 @@ bool runHostCommand(UINT command);
 // other top-level windows (a plug-in's tool window handles its own keys).
 // True when the message became a command and must not be dispatched.
 bool translateHostAccelerator(MSG* message);
+// Message-filter code of the host's own message loops (the main loop and the
+// automation's pumping): codes from MSGF_USER on belong to the application.
+constexpr int kHostLoopFilterCode = MSGF_USER;
+// Offers a message taken from the queue to the thread's message-filter hooks
+// (WH_MSGFILTER) before it is translated, as the system's dialog and menu
+// loops do, so a plug-in's hook sees the commands chosen in the host's menus.
+// True when a hook consumed it: it is neither translated nor dispatched.
+bool filterHostMessage(MSG* message);
 
 // documents.cpp
 // Opens a document file; on failure *error says what is wrong ("line 4: ...").

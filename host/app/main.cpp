@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
   }
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-    if (translateHostAccelerator(&msg)) continue;
+    if (filterHostMessage(&msg) || translateHostAccelerator(&msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }

@@ -48,7 +48,8 @@ struct ModalAnswer {
   std::string button;  // msgbox: button caption without '&', e.g. "OK"; dialog: its caption; popup: the item's ("" closes it)
   int declaredOnLine = 0;
   // dialog: check/uncheck/click/press <control>, select <control> <entry>, type <control> "text",
-  // screenshot <file> (controls by name or number); popup: "list" to print its items
+  // screenshot <file> (controls by name or number); popup: "list" to print its items;
+  // msgbox with button "key": the chord to press
   std::vector<ScriptToken> actions;
 };
 

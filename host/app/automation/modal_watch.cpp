@@ -246,8 +246,23 @@ void serveModal() {
 
   if (isMessageBox && !g_answers.empty() && g_answers.front().kind == "msgbox") {
     const ModalAnswer answer = g_answers.front();
-    HWND button = findButton(modal, answer.button);
     g_answers.pop_front();
+    if (answer.button == "key") {
+      // A real key in the box's own loop: the box's dialog keys answer it.
+      KeyChord chord;
+      std::string error;
+      const std::string key = answer.actions.empty() ? std::string() : answer.actions.front().text;
+      if (!parseKeyChord(key, &chord) || !pressKeyChord(chord, &error)) {
+        scriptOutput().error(what + ": cannot press key \"" + key + "\" (answer declared on line " +
+                             std::to_string(answer.declaredOnLine) + ")" + (error.empty() ? "" : ": " + error));
+        closeModal(modal);
+        return;
+      }
+      scriptOutput().line(what + " -> key " + key);
+      g_seen = nullptr;
+      return;
+    }
+    HWND button = findButton(modal, answer.button);
     if (!button) {
       scriptOutput().error(what + ": no button \"" + answer.button + "\" (answer declared on line " +
                            std::to_string(answer.declaredOnLine) + ")");
@@ -308,7 +323,7 @@ void pumpUntilIdle() {
       PostQuitMessage(static_cast<int>(msg.wParam));
       return;
     }
-    if (translateHostAccelerator(&msg)) continue;
+    if (filterHostMessage(&msg) || translateHostAccelerator(&msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }

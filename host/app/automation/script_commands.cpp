@@ -242,7 +242,9 @@ bool commandCommand(const CommandLine& line) {
 }
 
 bool answerMsgboxCommand(const CommandLine& line) {
-  declareModalAnswer(ModalAnswer{"msgbox", line.arg(1), line.session.lineNo, {}});
+  // "answer msgbox key <chord>": the box is answered by a key pressed through
+  // the input queue, as a user answers it from the keyboard.
+  declareModalAnswer(ModalAnswer{"msgbox", line.arg(1), line.session.lineNo, line.argsFrom(2)});
   return true;
 }
 

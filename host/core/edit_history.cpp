@@ -10,7 +10,16 @@ EditHistory::EditHistory(RecordStore& store) : store_(store) { store_.setObserve
 EditHistory::~EditHistory() { store_.setObserver(nullptr); }
 
 void EditHistory::start(const std::string& label) {
-  if (depth_++ == 0) open_ = Step{label, {}};
+  if (depth_++ > 0) return;
+  open_ = Step{label, {}};
+  failAt_ = failArmed_;
+  failArmed_ = 0;
+  writes_ = 0;
+}
+
+bool EditHistory::allowWrite() {
+  if (depth_ == 0 || failAt_ == 0) return true;
+  return ++writes_ != failAt_;
 }
 
 void EditHistory::recordChanged(uint32_t tag, const RecordNumbers& numbers, const std::optional<Bytes>& before,
@@ -40,6 +49,7 @@ bool EditHistory::changedAnything(const Step& step) const {
 bool EditHistory::end(bool keep) {
   if (depth_ == 0) return false;
   if (--depth_ > 0) return true;
+  failAt_ = 0;
   Step step = std::move(open_);
   open_ = Step{};
   if (!keep) {
@@ -55,6 +65,7 @@ bool EditHistory::end(bool keep) {
 bool EditHistory::cancel() {
   if (depth_ == 0) return false;
   depth_ = 0;
+  failAt_ = 0;
   rollBack(open_);
   open_ = Step{};
   return true;

@@ -35,6 +35,11 @@ class EditHistory : public ChangeObserver {
   // Changes made while no edit was open (they cannot be undone).
   int changesOutsideEdits() const { return changesOutsideEdits_; }
 
+  // Fault injection: the nth write (from 1) of the next edit that starts
+  // fails with nothing changed; the edit's other writes succeed.  0 disarms.
+  void failWriteOfNextEdit(int n) { failArmed_ = n > 0 ? n : 0; }
+  bool allowWrite() override;
+
   void recordChanged(uint32_t tag, const RecordNumbers& numbers, const std::optional<Bytes>& before,
                      const std::optional<Bytes>& after) override;
 
@@ -57,6 +62,9 @@ class EditHistory : public ChangeObserver {
   Step open_;
   std::vector<Step> undo_, redo_;
   int changesOutsideEdits_ = 0;
+  int failArmed_ = 0;  // for the next edit
+  int failAt_ = 0;     // in the open edit: the write that fails (0: none)
+  int writes_ = 0;     // writes of the open edit
 };
 
 }  // namespace zhost

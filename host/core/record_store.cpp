@@ -69,6 +69,7 @@ bool RecordStore::load(uint32_t tag, const RecordNumbers& numbers, void* buffer,
 
 bool RecordStore::save(uint32_t tag, const RecordNumbers& numbers, const void* data, uint32_t size) {
   if (!data && size > 0) return false;
+  if (observer_ && !observer_->allowWrite()) return false;
   const auto* bytes = static_cast<const uint8_t*>(data);
   put(tag, numbers, Bytes(bytes, bytes + size));
   return true;
@@ -103,6 +104,7 @@ bool RecordStore::lastIndexOf(uint32_t tag, const RecordNumbers& owner, int16_t*
 
 bool RecordStore::create(uint32_t tag, RecordNumbers* numbers, const void* data, uint32_t size) {
   if (!numbers || (!data && size > 0)) return false;
+  if (observer_ && !observer_->allowWrite()) return false;
   RecordNumbers assigned = *numbers;
   if (numberingOf(tag) == Numbering::EntryIndex) {
     if (assigned.word(2) == -1) {
@@ -133,6 +135,7 @@ bool RecordStore::create(uint32_t tag, RecordNumbers* numbers, const void* data,
 bool RecordStore::remove(uint32_t tag, const RecordNumbers& numbers) {
   auto it = records_.find(keyOf(tag, numbers));
   if (it == records_.end()) return false;
+  if (observer_ && !observer_->allowWrite()) return false;
   const RecordNumbers removed = it->second.numbers;
   erase(it);
   if (numberingOf(tag) != Numbering::Plain) shiftDown(tag, removed);

@@ -26,6 +26,9 @@ class ChangeObserver {
   virtual ~ChangeObserver() = default;
   virtual void recordChanged(uint32_t tag, const RecordNumbers& numbers, const std::optional<Bytes>& before,
                              const std::optional<Bytes>& after) = 0;
+  // Asked once before each write a caller makes (save, create, delete);
+  // false makes that write fail with nothing changed (fault injection).
+  virtual bool allowWrite() { return true; }
 };
 
 class RecordStore {

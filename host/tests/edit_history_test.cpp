@@ -106,3 +106,26 @@ TEST_F(EditHistoryTest, ChangesOutsideEditsAreCountedNotJournaled) {
   EXPECT_EQ(history.changesOutsideEdits(), before + 1);
   EXPECT_FALSE(history.undo());
 }
+
+// Fault injection: the nth write of the next edit fails and changes nothing;
+// writes outside that edit, the other writes of it and later edits succeed.
+TEST_F(EditHistoryTest, TheArmedWriteOfTheNextEditFails) {
+  uint8_t b = 7;
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    const std::string original = dump(store);
+    history.failWriteOfNextEdit(n);
+    EXPECT_TRUE(store.save(kSOMS, RecordNumbers::of(5, 0), &b, 1)) << "outside an edit";
+    ASSERT_TRUE(store.remove(kSOMS, RecordNumbers::of(5, 0)));
+    history.start("Armed");
+    RecordNumbers created = RecordNumbers::of(-1, 0);
+    const bool results[3] = {store.save(kSOMS, RecordNumbers::of(1, 0), &b, 1), store.create(kSOMS, &created, &b, 1),
+                             store.remove(kOtDY, RecordNumbers::of(1, 0))};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(results[i], i + 1 != n) << "write " << i + 1;
+    ASSERT_TRUE(history.cancel());
+    EXPECT_EQ(dump(store), original);
+    history.start("Next");
+    EXPECT_TRUE(store.save(kSOMS, RecordNumbers::of(1, 0), &b, 1));
+    history.cancel();
+  }
+}

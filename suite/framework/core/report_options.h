@@ -1,10 +1,13 @@
 // The report options: fonts, colours, stripes and column limit of every
-// report, with their defaults, and how they are applied to a report.  The
-// print and preview choices are the report viewer's.  Portable.
+// report, with their defaults, their stream body in the report settings file,
+// and how they are applied to a report.  The print and preview choices are
+// the report viewer's.  Portable.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "tf_base.h"
 
 class TF_Report;
 
@@ -14,7 +17,9 @@ struct TF_ReportFontOption {
   bool bold, italic, underline;
 };
 
-struct TF_ReportOptions {
+// The fields, kept apart from the framework object so the options copy
+// (the options dialog edits a copy).
+struct TF_ReportOptionFields {
   // Main header, subtitle, section title, text.
   bool customMainHeader = true, customSubtitle = true, customSectionTitle = true, customText = true;
   TF_ReportFontOption mainHeader{"Times New Roman", 18, true, false, false};
@@ -38,6 +43,30 @@ struct TF_ReportOptions {
   bool headerTitle = true, headerPageNumber = true, headerDate = false;
   bool footerTitle = false, footerPageNumber = false, footerDate = true;
 };
+
+class TF_ReportOptions : public framework::TF_BaseClass, public TF_ReportOptionFields {
+ public:
+  static constexpr int32_t kStreamVersion = 2;
+  static constexpr int32_t kStreamEnd = int32_t(0xA6680001);
+  static constexpr size_t kMaxFontName = 95;
+
+  TF_ReportOptions() = default;
+  TF_ReportOptions(const TF_ReportOptions& o) : TF_BaseClass(), TF_ReportOptionFields(o) {}
+  TF_ReportOptions& operator=(const TF_ReportOptions& o) {
+    TF_ReportOptionFields::operator=(o);
+    return *this;
+  }
+
+  int Compare(const framework::TF_BaseClass& other) const override;
+  // All or nothing: a block that cannot be read whole leaves every option as
+  // it was.  A version-1 block keeps the seven print and preview choices.
+  void ReadFrom(framework::TF_BaseStream& stream, int32_t dataSize) override;
+  void WriteTo(framework::TF_BaseStream& stream) override;
+};
+
+// The global report options of the process (read from and written to the
+// report settings file, changed by the options dialog).
+TF_ReportOptions& TF_GlobalReportOptions();
 
 // Copies the options into a report: the custom fonts, the colours that are
 // not the defaults, the column limit and the stripes.

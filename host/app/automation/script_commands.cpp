@@ -376,6 +376,18 @@ bool editsCommand(const CommandLine& line) {
   return true;
 }
 
+// Fault injection: the nth record write (save, create or delete) of the
+// current document's next edit fails and changes nothing.
+bool failWriteCommand(const CommandLine& line) {
+  OpenDocument* d = currentDocument(line);
+  if (!d) return false;
+  int64_t n;
+  if (!parseScriptInt(line.arg(1), &n) || n < 1 || n > 0x7FFFFFFF) return line.fail("bad write number '" + line.arg(1) + "'");
+  d->history->failWriteOfNextEdit(static_cast<int>(n));
+  scriptOutput().line("fail write " + std::to_string(n) + " of the next edit");
+  return true;
+}
+
 // "sequence calls", "sequence commands" or "sequence <module> <export>", then the expected entries,
 // one a line ("optional" first for one that may be missing), up to "end".
 bool sequenceCommand(const CommandLine& line) {
@@ -626,6 +638,7 @@ const std::vector<ScriptCommand>& scriptCommands() {
       {"log", "[clear]", 0, logCommand},
       {"count", "\"<start of a call-log line>\"", 1, countCommand},
       {"edits", "", 0, editsCommand},
+      {"fail write", "<n>", 1, failWriteCommand},
       {"sequence", "calls | sequence commands | sequence <module> <export>, then the expected entries up to \"end\"", 0,
        sequenceCommand},
       // Selection, view, the command log and shared blocks

@@ -1,0 +1,39 @@
+// The report settings file of the plug-in's folder, with its message boxes.
+// Win32.
+#include "report_settings_win32.h"
+
+#include <string>
+
+#include "core/report_settings.h"
+
+namespace framework {
+
+namespace {
+
+std::string SettingsPath(HINSTANCE module) {
+  char path[MAX_PATH] = {};
+  const DWORD n = GetModuleFileNameA(module, path, MAX_PATH);
+  return TF_SettingsFilePath(std::string(path, n < MAX_PATH ? n : 0));
+}
+
+TF_StreamReport MessageBoxes(HWND owner) {
+  return [owner](const std::string& caption, const std::string& text) {
+    MessageBoxA(owner, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+  };
+}
+
+bool readOnce = false;
+
+}  // namespace
+
+bool LoadReportSettingsFile(HWND owner, HINSTANCE module) {
+  if (readOnce) return true;
+  readOnce = true;
+  return TF_LoadReportSettings(SettingsPath(module), TF_GlobalReportOptions(), MessageBoxes(owner));
+}
+
+bool SaveReportSettingsFile(HWND owner, HINSTANCE module) {
+  return TF_SaveReportSettings(SettingsPath(module), TF_GlobalReportOptions(), MessageBoxes(owner));
+}
+
+}  // namespace framework

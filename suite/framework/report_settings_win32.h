@@ -1,0 +1,17 @@
+// The report settings file "defaults.zlt" beside the plug-in: read into the
+// global report options once per process, written back at every
+// termination; a failure is shown in a message box owned by the host main
+// window.  Win32.
+#pragma once
+
+#include <windows.h>
+
+namespace framework {
+
+// At FinaleExtensionInit: reads the file beside `module` (only the first
+// call of the process reads).  False when a message box was shown.
+bool LoadReportSettingsFile(HWND owner, HINSTANCE module);
+// At FinaleExtensionTerminate: writes the global report options.
+bool SaveReportSettingsFile(HWND owner, HINSTANCE module);
+
+}  // namespace framework

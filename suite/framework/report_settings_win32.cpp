@@ -26,14 +26,24 @@ bool readOnce = false;
 
 }  // namespace
 
-bool LoadReportSettingsFile(HWND owner, HINSTANCE module) {
+// Both run inside the plug-in's entry points: nothing is thrown out of them
+// (stream errors are reported inside; only a lack of memory is left).
+bool LoadReportSettingsFile(HWND owner, HINSTANCE module) noexcept {
   if (readOnce) return true;
   readOnce = true;
-  return TF_LoadReportSettings(SettingsPath(module), TF_GlobalReportOptions(), MessageBoxes(owner));
+  try {
+    return TF_LoadReportSettings(SettingsPath(module), TF_GlobalReportOptions(), MessageBoxes(owner));
+  } catch (...) {
+    return false;
+  }
 }
 
-bool SaveReportSettingsFile(HWND owner, HINSTANCE module) {
-  return TF_SaveReportSettings(SettingsPath(module), TF_GlobalReportOptions(), MessageBoxes(owner));
+bool SaveReportSettingsFile(HWND owner, HINSTANCE module) noexcept {
+  try {
+    return TF_SaveReportSettings(SettingsPath(module), TF_GlobalReportOptions(), MessageBoxes(owner));
+  } catch (...) {
+    return false;
+  }
 }
 
 }  // namespace framework

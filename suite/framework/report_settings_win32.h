@@ -10,8 +10,8 @@ namespace framework {
 
 // At FinaleExtensionInit: reads the file beside `module` (only the first
 // call of the process reads).  False when a message box was shown.
-bool LoadReportSettingsFile(HWND owner, HINSTANCE module);
+bool LoadReportSettingsFile(HWND owner, HINSTANCE module) noexcept;
 // At FinaleExtensionTerminate: writes the global report options.
-bool SaveReportSettingsFile(HWND owner, HINSTANCE module);
+bool SaveReportSettingsFile(HWND owner, HINSTANCE module) noexcept;
 
 }  // namespace framework

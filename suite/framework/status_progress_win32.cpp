@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include <new>
 #include <string>
 
 #include "core/status_progress.h"
@@ -71,16 +72,16 @@ HostStatusBar* bound = nullptr;
 
 }  // namespace
 
-void InitStatusProgress(HWND host, HINSTANCE module) {
+void InitStatusProgress(HWND host, HINSTANCE module) noexcept {
   DoneStatusProgress();
   if (!module) return;  // a progress without its module is refused (code 2)
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_PROGRESS_CLASS | ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
-  bound = new HostStatusBar(host, module);
+  bound = new (std::nothrow) HostStatusBar(host, module);
   TF_SetStatusBar(bound);
 }
 
-void DoneStatusProgress() {
+void DoneStatusProgress() noexcept {
   TF_SetStatusBar(nullptr);
   delete bound;
   bound = nullptr;

@@ -9,8 +9,8 @@ namespace framework {
 // At the plug-in's start-up: the host main window (whose status bar shows the
 // progress) and this module (which creates the bars).  Until then, and after
 // DoneStatusProgress, every progress run is refused with code 2.
-void InitStatusProgress(HWND host, HINSTANCE module);
+void InitStatusProgress(HWND host, HINSTANCE module) noexcept;
 // At termination: no progress runs any more.
-void DoneStatusProgress();
+void DoneStatusProgress() noexcept;
 
 }  // namespace framework

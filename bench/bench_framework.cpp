@@ -6,6 +6,11 @@
 //                           string sinks
 //   Report_PlainAppends     the same lines of that report appended to two
 //                           std::strings (the bytes without the builder)
+//   Report_Table5000x10Discarded  the builder into sinks that keep nothing
+//                           (its own work, without the growing strings)
+//   Report_Table5000x10Files / Report_PlainFileAppends  the same into two
+//                           files (the report's real path), builder against
+//                           plain fwrite calls of the same lines
 //   Collection_Load10000    TF_EnigmaCollection::Load of 10,000 measures
 //   Direct_Load10000        the same record calls made directly: 10,000
 //                           loads into buffers, the failing load and walk
@@ -18,6 +23,8 @@
 // calls per operation.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,9 +52,9 @@ struct Pages {
   TF_StringSink plain, preview;
 };
 
-void WriteReport(Pages& pages) {
+void WriteReport(TF_ReportSink& plain, TF_ReportSink& preview) {
   TF_Report report;
-  report.Open(pages.plain, pages.preview);
+  report.Open(plain, preview);
   TF_ApplyReportOptions(TF_ReportOptions(), report);
   report.MaxColumns = 16;
   report.WriteTitle("Settings of \"Sample Score\"");
@@ -62,6 +69,27 @@ void WriteReport(Pages& pages) {
   report.RenderTable(std::move(table));
   report.Close();
 }
+void WriteReport(Pages& pages) { WriteReport(pages.plain, pages.preview); }
+
+// Counts what it is given and keeps nothing: the builder's own work.
+struct CountingSink : TF_ReportSink {
+  size_t bytes = 0;
+  bool Write(const std::string& text) override {
+    bytes += text.size();
+    return true;
+  }
+};
+
+void Report_Table5000x10Discarded(benchmark::State& state) {
+  size_t bytes = 0;
+  for (auto _ : state) {
+    CountingSink plain, preview;
+    WriteReport(plain, preview);
+    bytes = plain.bytes + preview.bytes;
+  }
+  state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(Report_Table5000x10Discarded)->Unit(benchmark::kMillisecond);
 
 // The report's lines, as the builder writes them.
 std::vector<std::string> ReportLines() {
@@ -105,6 +133,46 @@ void Report_PlainAppends(benchmark::State& state) {
   state.counters["bytes"] = double(bytes);
 }
 BENCHMARK(Report_PlainAppends)->Unit(benchmark::kMillisecond);
+
+// The same into the two files a report is shown from (the product's path),
+// next to writing the same lines into two files with plain fwrite calls.
+std::string TempPath(const char* name) {
+  const char* dir = std::getenv("TMPDIR");
+  return std::string(dir ? dir : "/tmp") + "/" + name;
+}
+
+void Report_Table5000x10Files(benchmark::State& state) {
+  const std::string plainPath = TempPath("zlt_bench_plain.html"), previewPath = TempPath("zlt_bench_preview.html");
+  for (auto _ : state) {
+    TF_FileSink plain, preview;
+    plain.Open(plainPath);
+    preview.Open(previewPath);
+    WriteReport(plain, preview);
+    plain.Close();
+    preview.Close();
+  }
+  std::remove(plainPath.c_str());
+  std::remove(previewPath.c_str());
+}
+BENCHMARK(Report_Table5000x10Files)->Unit(benchmark::kMillisecond);
+
+void Report_PlainFileAppends(benchmark::State& state) {
+  const std::vector<std::string> lines = ReportLines();
+  const std::string plainPath = TempPath("zlt_bench_plain.html"), previewPath = TempPath("zlt_bench_preview.html");
+  for (auto _ : state) {
+    std::FILE* plain = std::fopen(plainPath.c_str(), "w");
+    std::FILE* preview = std::fopen(previewPath.c_str(), "w");
+    for (const std::string& line : lines) {
+      std::fwrite(line.data(), 1, line.size(), plain);
+      std::fwrite(line.data(), 1, line.size(), preview);
+    }
+    std::fclose(plain);
+    std::fclose(preview);
+  }
+  std::remove(plainPath.c_str());
+  std::remove(previewPath.c_str());
+}
+BENCHMARK(Report_PlainFileAppends)->Unit(benchmark::kMillisecond);
 
 // ---- Collections ------------------------------------------------------------------
 

@@ -18,8 +18,8 @@ void TF_Collection::Reserve(int32_t n) {
     wanted = std::max<int64_t>(n, 10);
   else if (capacity_ >= count + n)
     return;
-  else
-    wanted = int64_t(capacity_) + n + 10;
+  else  // at least doubled, so filling a collection stays linear
+    wanted = std::max<int64_t>(int64_t(capacity_) + n + 10, 2 * int64_t(capacity_));
   if (wanted > INT32_MAX) throw TF_Error(TF_INDEX_OUT_OF_RANGE);
   items_.reserve(size_t(wanted));
   capacity_ = int32_t(wanted);

@@ -20,7 +20,7 @@ class TF_Collection : public TF_BaseClass {
   ~TF_Collection() override { Clear(); }
 
   // Grows the array so that n more items fit (10 slots at first, then the
-  // old capacity + n + 10).
+  // old capacity + n + 10, or twice the old capacity when that is more).
   virtual void Reserve(int32_t n);
   virtual void Load() {}
   virtual bool Save() { return false; }

@@ -33,13 +33,24 @@ bool TF_Report::Close() {
 
 bool TF_Report::WriteLine(const std::string& html) { return WriteLines(html, html); }
 
+bool TF_Report::WriteEndedLines(const std::string& plain, const std::string& preview) {
+  if (!plain_ || !preview_) {
+    failed_ = true;
+    return false;
+  }
+  if (!plain_->Write(plain)) failed_ = true;
+  if (!preview_->Write(preview)) failed_ = true;
+  return !failed_;
+}
+
 bool TF_Report::WriteLines(const std::string& plain, const std::string& preview) {
   if (!plain_ || !preview_) {
     failed_ = true;
     return false;
   }
-  if (!plain_->Write(plain + "\n")) failed_ = true;
-  if (!preview_->Write(preview + "\n")) failed_ = true;
+  static const std::string kLineEnd = "\n";
+  if (!plain_->Write(plain) || !plain_->Write(kLineEnd)) failed_ = true;
+  if (!preview_->Write(preview) || !preview_->Write(kLineEnd)) failed_ = true;
   return !failed_;
 }
 

@@ -65,6 +65,8 @@ private:
   void ApplyTo(TF_ReportTable& table) const;
   // One line into each page: the two differ only in character cells.
   bool WriteLines(const std::string& plain, const std::string& preview);
+  // The same with lines that already end in "\n" (tables build theirs whole).
+  bool WriteEndedLines(const std::string& plain, const std::string& preview);
   void WriteBoundedHeading(const std::string& text, const char* tag, const TF_ReportFont& font);
 
   TF_ReportHost* host_;

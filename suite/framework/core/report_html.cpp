@@ -4,32 +4,33 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
-
-void EscapeChar(unsigned char c, char (&buf)[8]) {
-  switch (c) {
-    case '<': std::snprintf(buf, sizeof buf, "&lt;"); return;
-    case '>': std::snprintf(buf, sizeof buf, "&gt;"); return;
-    case '"': std::snprintf(buf, sizeof buf, "&quot;"); return;
-    case '&': std::snprintf(buf, sizeof buf, "&amp;"); return;
-    case '\n': std::snprintf(buf, sizeof buf, "<br>"); return;
-    default: break;
-  }
-  if (c < 32 || c >= 128)
-    std::snprintf(buf, sizeof buf, "&#%d;", static_cast<int>(c));
-  else
-    std::snprintf(buf, sizeof buf, "%c", static_cast<char>(c));
-}
-
-}  // namespace
-
 void TF_EscapeInto(std::string& out, const std::string& text, std::size_t limit) {
-  char buf[8];
+  // One pass; a character goes in whole or not at all, so no reference is cut.
+  out.reserve(std::min(limit, out.size() + text.size()));
   for (char ch : text) {
-    EscapeChar(static_cast<unsigned char>(ch), buf);
-    const std::size_t n = std::char_traits<char>::length(buf);
+    const unsigned char c = static_cast<unsigned char>(ch);
+    const char* replacement = nullptr;
+    switch (c) {
+      case '<': replacement = "&lt;"; break;
+      case '>': replacement = "&gt;"; break;
+      case '"': replacement = "&quot;"; break;
+      case '&': replacement = "&amp;"; break;
+      case '\n': replacement = "<br>"; break;
+      default: break;
+    }
+    if (!replacement && c >= 32 && c < 128) {
+      if (out.size() + 1 > limit) return;
+      out.push_back(ch);
+      continue;
+    }
+    char buf[8];
+    if (!replacement) {
+      std::snprintf(buf, sizeof buf, "&#%d;", static_cast<int>(c));
+      replacement = buf;
+    }
+    const std::size_t n = std::char_traits<char>::length(replacement);
     if (out.size() + n > limit) return;
-    out.append(buf, n);
+    out.append(replacement, n);
   }
 }
 

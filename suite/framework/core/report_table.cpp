@@ -36,11 +36,24 @@ void TF_ReportTable::AppendBoth(int c, int r, const std::string& plain, const st
 
 void TF_ReportTable::SetText(int c, int r, const std::string& text) {
   if (!Valid(c, r)) return;
-  TF_EscapeInto(plain_[Index(c, r)], text, kReportCellLimit);
-  TF_EscapeInto(preview_[Index(c, r)], text, kReportCellLimit);
+  std::string& plain = plain_[Index(c, r)];
+  std::string& preview = preview_[Index(c, r)];
+  const bool same = plain == preview;
+  TF_EscapeInto(plain, text, kReportCellLimit);
+  if (same)
+    preview = plain;  // the same text escaped the same way
+  else
+    TF_EscapeInto(preview, text, kReportCellLimit);
 }
 
-void TF_ReportTable::SetInt(int c, int r, long value) { SetText(c, r, std::to_string(value)); }
+void TF_ReportTable::SetInt(int c, int r, long value) {
+  if (!Valid(c, r)) return;
+  // Digits need no escaping: appended as they are, within the cell's limit.
+  char digits[24];
+  const int n = std::snprintf(digits, sizeof digits, "%ld", value);
+  for (std::string* text : {&plain_[Index(c, r)], &preview_[Index(c, r)]})
+    if (text->size() + std::size_t(n) <= kReportCellLimit) text->append(digits, std::size_t(n));
+}
 
 void TF_ReportTable::SetFloat(int c, int r, double value, int decimals) {
   char format[32] = "%f";
@@ -128,29 +141,50 @@ std::string TF_ReportTable::ColorAttribute(int c, int r) const {
 }
 
 void TF_ReportTable::RenderRange(TF_Report& report, int first, int end) const {
+  // What a cell's line is made of, worked out once per table range.
+  std::string titleOpen, titleClose, textOpen, textClose;
+  if (TableTitlesFont.set) {
+    titleOpen = TF_FontOpenTags(TableTitlesFont, false);
+    titleClose = TF_FontCloseTags(TableTitlesFont);
+  } else if (BoldTitles) {
+    titleOpen = "<b>";
+    titleClose = "</b>";
+  }
+  if (TableTextFont.set) {
+    textOpen = TF_FontOpenTags(TableTextFont, false);
+    textClose = TF_FontCloseTags(TableTextFont);
+  }
+  std::string plainLine, previewLine;
   report.WriteLine("<table border=\"3\" cellspacing=\"0\" cellpadding=\"1\">");
   for (int r = 0; r < rows_; ++r) {
     if (!visible_[r]) continue;
     report.WriteLine("<tr>");
+    // What comes before and after a cell's text depends on the row, and
+    // within it only on whether the cell is column 0.
+    const bool firstIsTitle = IsTitleCell(0, r), restIsTitle = IsTitleCell(1, r);
+    const std::string firstHead = "<td" + ColorAttribute(0, r) + " height=\"20\">" + (firstIsTitle ? titleOpen : textOpen);
+    const std::string restHead = "<td" + ColorAttribute(1, r) + " height=\"20\">" + (restIsTitle ? titleOpen : textOpen);
+    const std::string firstTail = (firstIsTitle ? titleClose : textClose) + "</td>\n";
+    const std::string restTail = (restIsTitle ? titleClose : textClose) + "</td>\n";
+    auto line = [&](std::string& out, int c, const std::string& text) {
+      out.assign(c == 0 ? firstHead : restHead);
+      if (text.empty())
+        out += "&nbsp;";
+      else
+        out += text;
+      out += c == 0 ? firstTail : restTail;
+    };
     auto cell = [&](int c) {
-      std::string open, close;
-      if (IsTitleCell(c, r)) {
-        if (TableTitlesFont.set) {
-          open = TF_FontOpenTags(TableTitlesFont, false);
-          close = TF_FontCloseTags(TableTitlesFont);
-        } else if (BoldTitles) {
-          open = "<b>";
-          close = "</b>";
-        }
-      } else if (TableTextFont.set) {
-        open = TF_FontOpenTags(TableTextFont, false);
-        close = TF_FontCloseTags(TableTextFont);
-      }
-      const std::string head = "<td" + ColorAttribute(c, r) + " height=\"20\">" + open;
       const std::string& plain = plain_[Index(c, r)];
       const std::string& preview = preview_[Index(c, r)];
-      report.WriteLines(head + (plain.empty() ? "&nbsp;" : plain) + close + "</td>",
-                        head + (preview.empty() ? "&nbsp;" : preview) + close + "</td>");
+      line(plainLine, c, plain);
+      // The two pages differ only in character cells.
+      if (preview == plain) {
+        report.WriteEndedLines(plainLine, plainLine);
+      } else {
+        line(previewLine, c, preview);
+        report.WriteEndedLines(plainLine, previewLine);
+      }
     };
     if (TitleColumn) cell(0);
     for (int c = first; c < end; ++c) cell(c);

@@ -120,7 +120,7 @@ void TF_Collection::ReadFrom(TF_BaseStream& stream, int32_t dataSize) {
 // ---- TF_EnigmaCollection --------------------------------------------------------
 
 TF_EnigmaObject& TF_EnigmaCollection::Object(int32_t i) const {
-  auto* object = dynamic_cast<TF_EnigmaObject*>(&Item(i));
+  TF_EnigmaObject* object = Item(i).AsEnigmaObject();
   if (!object) throw TF_Error(TF_NULL_OBJECT);
   return *object;
 }
@@ -184,7 +184,8 @@ void TF_EnigmaCollection::AddFrom(const TF_EnigmaCollection& source, bool addAll
     const TF_EnigmaObject& incoming = source.Object(i);
     progress.Step(1);
     if (!addAll) {
-      if (auto* existing = dynamic_cast<TF_EnigmaObject*>(FindEqual(incoming))) {
+      TF_BaseClass* equal = FindEqual(incoming);
+      if (TF_EnigmaObject* existing = equal ? equal->AsEnigmaObject() : nullptr) {
         OnDuplicate(*existing, incoming);
         continue;
       }

@@ -2,10 +2,11 @@
 #include "enigma_object.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace framework {
 
-void TF_EnigmaObject::TakeLoaded(std::vector<uint8_t> buffer, uint32_t reported) {
+void TF_EnigmaObject::TakeLoaded(TF_DataBuffer buffer, uint32_t reported) {
   data_ = std::move(buffer);
   // A host record larger than the buffer keeps only what the buffer holds:
   // a later save never reads past it.
@@ -18,8 +19,8 @@ void TF_EnigmaObject::TakeLoaded(std::vector<uint8_t> buffer, uint32_t reported)
 void TF_EnigmaObject::Load() {
   const uint32_t size = DataSize();
   if (size == 0) throw TF_Error(TF_LOAD_FAILED);
-  std::vector<uint8_t> buffer = AllocData();
-  buffer.resize(std::max<size_t>(buffer.size(), size));
+  TF_DataBuffer buffer = AllocData();
+  if (buffer.size() < size) buffer.resize(size);
   uint32_t got = size;
   if (!records_->loadRecord(Tag(), numbers_, buffer.data(), &got, records_->callerVersion())) {
     std::fill(buffer.begin(), buffer.end(), 0);
@@ -32,8 +33,8 @@ void TF_EnigmaObject::Load() {
 bool TF_EnigmaObject::LoadNextAfterGap() {
   const uint32_t size = DataSize();
   if (size == 0) return false;
-  std::vector<uint8_t> buffer = AllocData();
-  buffer.resize(std::max<size_t>(buffer.size(), size));
+  TF_DataBuffer buffer = AllocData();
+  if (buffer.size() < size) buffer.resize(size);
   RecordNumbers at = numbers_;
   for (;;) {
     uint32_t got = size;
@@ -74,9 +75,9 @@ std::unique_ptr<TF_EnigmaObject> TF_EnigmaObject::Clone() const {
 
 void TF_EnigmaObject::AssignData(const TF_EnigmaObject& other) {
   if (other.dataSize_ == 0) throw TF_Error(TF_NO_DATA_TO_ASSIGN);
-  std::vector<uint8_t> buffer = AllocData();
-  buffer.resize(std::max<size_t>(buffer.size(), other.dataSize_));
-  std::copy_n(other.data_.begin(), other.dataSize_, buffer.begin());
+  TF_DataBuffer buffer = AllocData();
+  if (buffer.size() < other.dataSize_) buffer.resize(other.dataSize_);
+  std::memcpy(buffer.data(), other.data_.data(), other.dataSize_);
   data_ = std::move(buffer);
   dataSize_ = other.dataSize_;
   loaded_ = true;

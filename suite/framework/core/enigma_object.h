@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -21,20 +22,73 @@ namespace framework {
 
 using hostapi::RecordNumbers;
 
+// The data buffer of one record: zero-filled, held inside the object up to
+// kInline bytes (most records), on the heap beyond, so loading a kind costs
+// one allocation per record.
+class TF_DataBuffer {
+ public:
+  static constexpr size_t kInline = 64;
+  TF_DataBuffer() = default;
+  explicit TF_DataBuffer(size_t n) { resize(n); }
+  TF_DataBuffer(const TF_DataBuffer& o) { *this = o; }
+  TF_DataBuffer& operator=(const TF_DataBuffer& o) {
+    if (this != &o) {
+      resize(0);
+      resize(o.size_);
+      std::memcpy(data(), o.data(), o.size_);
+    }
+    return *this;
+  }
+  TF_DataBuffer(TF_DataBuffer&& o) noexcept { *this = std::move(o); }
+  TF_DataBuffer& operator=(TF_DataBuffer&& o) noexcept {
+    if (this == &o) return *this;
+    heap_ = std::move(o.heap_);
+    size_ = o.size_;
+    if (!heap_) std::memcpy(inline_, o.inline_, size_);
+    o.size_ = 0;
+    return *this;
+  }
+
+  uint8_t* data() { return heap_ ? heap_.get() : inline_; }
+  const uint8_t* data() const { return heap_ ? heap_.get() : inline_; }
+  size_t size() const { return size_; }
+  uint8_t& operator[](size_t i) { return data()[i]; }
+  uint8_t operator[](size_t i) const { return data()[i]; }
+  uint8_t* begin() { return data(); }
+  uint8_t* end() { return data() + size_; }
+  // Keeps the first bytes; new bytes are zero.
+  void resize(size_t n) {
+    if (n <= kInline && !heap_) {
+      if (n > size_) std::memset(inline_ + size_, 0, n - size_);
+    } else if (!heap_ || n > size_) {
+      std::unique_ptr<uint8_t[]> bigger(new uint8_t[n]());
+      std::memcpy(bigger.get(), data(), std::min(size_, n));
+      heap_ = std::move(bigger);
+    }
+    size_ = n;
+  }
+
+ private:
+  size_t size_ = 0;
+  std::unique_ptr<uint8_t[]> heap_;
+  uint8_t inline_[kInline];
+};
+
 class TF_EnigmaObject : public TF_BaseClass {
  public:
   explicit TF_EnigmaObject(hostapi::RecordAccess& records) : records_(&records) { ResetKey(); }
+  TF_EnigmaObject* AsEnigmaObject() final { return this; }
 
   // Bytes of the host record and its tag.
   virtual uint32_t DataSize() const { return 0; }
   virtual uint32_t Tag() const { return 0; }
   // A new zero-filled data buffer of DataSize bytes (the object owns it).
-  virtual std::vector<uint8_t> AllocData() const { return std::vector<uint8_t>(DataSize()); }
+  virtual TF_DataBuffer AllocData() const { return TF_DataBuffer(DataSize()); }
   virtual void BeforeSave() {}
   virtual void AfterLoad() {}
   virtual void AfterSave() {}
   // Whether a failed host load still counts, with the zero-filled buffer.
-  virtual bool AcceptFailedLoad(const std::vector<uint8_t>& /*buffer*/) { return false; }
+  virtual bool AcceptFailedLoad(const TF_DataBuffer& /*buffer*/) { return false; }
   virtual std::unique_ptr<TF_EnigmaObject> NewInstance() const = 0;
   // Data and owned sub-objects of another object of the same class.
   virtual void CopyFrom(const TF_EnigmaObject& /*other*/) {}
@@ -101,12 +155,12 @@ class TF_EnigmaObject : public TF_BaseClass {
 
  private:
   void ResetKey() { numbers_ = storedKey_ = RecordNumbers::of(-1, -1); }
-  void TakeLoaded(std::vector<uint8_t> buffer, uint32_t reported);
+  void TakeLoaded(TF_DataBuffer buffer, uint32_t reported);
 
   hostapi::RecordAccess* records_;
   RecordNumbers storedKey_, numbers_;
   uint32_t dataSize_ = 0;
-  std::vector<uint8_t> data_;
+  TF_DataBuffer data_;
   bool loaded_ = false, dirty_ = false;
 };
 

@@ -39,7 +39,10 @@ void StatusProgress::Step(int32_t n) {
   done_ += n;
   // 64-bit: a long run never wraps; the position stays within the range.
   const int64_t position = total_ > 0 ? done_ * 100 / total_ : done_;
-  position_ = int32_t(std::clamp<int64_t>(position, 0, total_ > 0 ? 100 : kUnknownRange));
+  const int32_t clamped = int32_t(std::clamp<int64_t>(position, 0, total_ > 0 ? 100 : kUnknownRange));
+  // The bar hears only of changes (a long run moves it 100 times, not once a record).
+  if (clamped == position_) return;
+  position_ = clamped;
   if (bar_) bar_->SetPosition(position_);
 }
 

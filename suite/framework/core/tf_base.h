@@ -13,6 +13,7 @@ class TF_Report;
 namespace framework {
 
 class TF_Collection;
+class TF_EnigmaObject;
 
 class TF_BaseClass : public TF_StreamObject {
  public:
@@ -29,6 +30,9 @@ class TF_BaseClass : public TF_StreamObject {
   // The base block: an int32 item 1, then up to the end marker 0x12340001.
   void ReadFrom(TF_BaseStream& stream, int32_t dataSize) override;
   void WriteTo(TF_BaseStream& stream) override;
+
+  // This object as a host record, or null (a cheap check for collections).
+  virtual TF_EnigmaObject* AsEnigmaObject() { return nullptr; }
 
   // The collection that owns this object; null until added (not owning).
   TF_Collection* Owner() const { return owner_; }

@@ -362,7 +362,7 @@ TEST_F(Framework, OneRecordsLoadSaveAndRules) {
   }
   struct Tolerant : Measure {
     using Measure::Measure;
-    bool AcceptFailedLoad(const std::vector<uint8_t>& b) override { return b.size() == 24 && b[0] == 0; }
+    bool AcceptFailedLoad(const TF_DataBuffer& b) override { return b.size() == 24 && b[0] == 0; }
   };
   Tolerant t(doc);
   t.SetNumbers(hostapi::RecordNumbers::of(9, 0));

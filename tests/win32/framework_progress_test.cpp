@@ -12,6 +12,7 @@
 #include "core/status_progress.h"
 #include "status_progress_win32.h"
 #include "test_host_window.h"
+#include "thrown_code.h"
 
 using namespace framework;
 
@@ -82,13 +83,8 @@ TEST_F(FrameworkProgress, ABarOverTheRightThirdOfTheFirstPartWhileARunShows) {
 TEST_F(FrameworkProgress, WithoutItsModuleARunIsRefused) {
   DoneStatusProgress();
   StatusProgress p;
-  try {
-    p.Begin(1, "x");
-    ADD_FAILURE();
-  } catch (const TF_Error& e) {
-    EXPECT_EQ(e.code, TF_NOT_SUPPORTED);
-  }
+  EXPECT_EQ(testsupport::ThrownCode<TF_Error>([&] { p.Begin(1, "x"); }), TF_NOT_SUPPORTED);
   InitStatusProgress(host, nullptr);
-  EXPECT_THROW(p.Begin(1, "x"), TF_Error);
+  EXPECT_EQ(testsupport::ThrownCode<TF_Error>([&] { p.Begin(1, "x"); }), TF_NOT_SUPPORTED);
   EXPECT_FALSE(Bar());
 }

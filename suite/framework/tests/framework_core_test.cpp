@@ -18,10 +18,12 @@
 #include "record_layouts.h"
 #include "record_tags.h"
 #include "store_record_access.h"
+#include "thrown_code.h"
 
 namespace fs = std::filesystem;
 using namespace framework;
 using testsupport::StoreRecordAccess;
+using testsupport::ThrownCode;
 
 namespace {
 
@@ -111,14 +113,7 @@ TEST_F(Framework, CollectionsGrowByTheirRuleAndRefuseIndexesOutside) {
   c.Add(nullptr);
   EXPECT_EQ(c.Count(), 11);
   EXPECT_EQ(c.Item(3).Owner(), &c);
-  for (int32_t i : {-1, 11}) {
-    try {
-      c.Item(i);
-      ADD_FAILURE() << i;
-    } catch (const TF_Error& e) {
-      EXPECT_EQ(e.code, TF_INDEX_OUT_OF_RANGE);
-    }
-  }
+  for (int32_t i : {-1, 11}) EXPECT_EQ(ThrownCode<TF_Error>([&] { c.Item(i); }), TF_INDEX_OUT_OF_RANGE) << i;
   c.Remove(&c.Item(0));
   EXPECT_EQ(c.Count(), 10);
   c.Clear();
@@ -310,13 +305,8 @@ TEST_F(Framework, AFailedSaveLeavesTheDocumentAndTheCollectionAsBefore) {
     const std::string before = Dump(doc);
     history.failWriteOfNextEdit(failAt);
     history.start("Save [Zelto!]");
-    try {
-      c.Save();
-      ADD_FAILURE() << "the save went through";
-    } catch (const TF_Error& e) {
-      EXPECT_EQ(e.code, TF_SAVE_FAILED);
-      history.cancel();
-    }
+    EXPECT_EQ(ThrownCode<TF_Error>([&] { c.Save(); }), TF_SAVE_FAILED);
+    history.cancel();
     EXPECT_EQ(Dump(doc), before);
     EXPECT_TRUE(c.At(0).IsDirty() && c.At(5).IsDirty() && c.At(32).IsDirty());
     EXPECT_TRUE(c.At(32).IsUnassigned(c.At(32).Numbers()));
@@ -336,8 +326,8 @@ TEST_F(Framework, OneRecordsLoadSaveAndRules) {
   StoreRecordAccess doc;
   doc.put(hostapi::kMeasureTag, 1, 0, std::vector<uint8_t>(40, 3));  // larger than the class's 24 bytes
   Measure m(doc);
-  EXPECT_THROW(m.Save(), TF_Error);
-  EXPECT_THROW(m.Fields(), TF_Error);
+  EXPECT_EQ(ThrownCode<TF_Error>([&] { m.Save(); }), TF_NOT_LOADED);
+  EXPECT_EQ(ThrownCode<TF_Error>([&] { m.Fields(); }), TF_NOT_LOADED);
   m.SetFirstNumbers();
   m.Load();
   EXPECT_EQ(m.DataBytes(), 24u) << "never more than the buffer holds";
@@ -346,20 +336,10 @@ TEST_F(Framework, OneRecordsLoadSaveAndRules) {
   EXPECT_EQ(doc.at(hostapi::kMeasureTag, 1, 0), std::vector<uint8_t>(24, 3));
   Measure missing(doc);
   missing.SetNumbers(hostapi::RecordNumbers::of(9, 0));
-  try {
-    missing.Load();
-    ADD_FAILURE();
-  } catch (const TF_Error& e) {
-    EXPECT_EQ(e.code, TF_LOAD_FAILED);
-  }
+  EXPECT_EQ(ThrownCode<TF_Error>([&] { missing.Load(); }), TF_LOAD_FAILED);
   EXPECT_FALSE(missing.ExistsInDocument());
   Measure empty(doc);
-  try {
-    empty.AssignData(missing);
-    ADD_FAILURE();
-  } catch (const TF_Error& e) {
-    EXPECT_EQ(e.code, TF_NO_DATA_TO_ASSIGN);
-  }
+  EXPECT_EQ(ThrownCode<TF_Error>([&] { empty.AssignData(missing); }), TF_NO_DATA_TO_ASSIGN);
   struct Tolerant : Measure {
     using Measure::Measure;
     bool AcceptFailedLoad(const TF_DataBuffer& b) override { return b.size() == 24 && b[0] == 0; }
@@ -504,10 +484,5 @@ TEST_F(Framework, KeepingTheStatusTextOffBracketsManyRuns) {
 TEST(FrameworkProgress, AProgressWithoutItsStatusBarIsRefused) {
   TF_SetStatusBar(nullptr);
   StatusProgress p;
-  try {
-    p.Begin(1, "x");
-    ADD_FAILURE();
-  } catch (const TF_Error& e) {
-    EXPECT_EQ(e.code, TF_NOT_SUPPORTED);
-  }
+  EXPECT_EQ(ThrownCode<TF_Error>([&] { p.Begin(1, "x"); }), TF_NOT_SUPPORTED);
 }

@@ -368,3 +368,64 @@ TEST_F(BlockFile, ItemsOutsideAnOpenStreamAreRefused) {
     EXPECT_EQ(e.code, TFS_NOT_OPENED);
   }
 }
+
+// The items of the format, one case a row: what each write puts in the file
+// and what reads back.  A bool reads any non-zero byte as true; the empty
+// text is its zero alone; the end marker carries its tag in the length field.
+TEST_F(BlockFile, EachItemsBytesAndWhatReadsBack) {
+  struct Case {
+    const char* what;
+    std::function<void(TF_BaseStream&)> write;
+    Bytes bytes;
+    std::function<void(TF_BaseStream&)> read;
+  };
+  const Case cases[] = {
+      {"int16 -2", [](TF_BaseStream& s) { s.WriteInt16(-2); }, {0xD3, 0xA7, 2, 2, 0, 0, 0, 0xFD, 1, 0xFE, 0xFF},
+       [](TF_BaseStream& s) { EXPECT_EQ(s.ReadInt16(), -2); }},
+      {"int32", [](TF_BaseStream& s) { s.WriteInt32(0x01020304); }, {0xD3, 0xA7, 3, 4, 0, 0, 0, 10, 0, 4, 3, 2, 1},
+       [](TF_BaseStream& s) { EXPECT_EQ(s.ReadInt32(), 0x01020304); }},
+      {"bool true", [](TF_BaseStream& s) { s.WriteBool(true); }, {0xD3, 0xA7, 7, 1, 0, 0, 0, 1, 0, 1},
+       [](TF_BaseStream& s) { EXPECT_TRUE(s.ReadBool()); }},
+      {"bool false", [](TF_BaseStream& s) { s.WriteBool(false); }, {0xD3, 0xA7, 7, 1, 0, 0, 0, 0, 0, 0},
+       [](TF_BaseStream& s) { EXPECT_FALSE(s.ReadBool()); }},
+      {"bool 0x80 as written by another writer", nullptr, {0xD3, 0xA7, 7, 1, 0, 0, 0, 0x80, 0, 0x80},
+       [](TF_BaseStream& s) { EXPECT_TRUE(s.ReadBool()); }},
+      {"text abc", [](TF_BaseStream& s) { s.WriteText("abc"); },
+       {0xD3, 0xA7, 8, 4, 0, 0, 0, 0x26, 0x01, 'a', 'b', 'c', 0},
+       [](TF_BaseStream& s) {
+         char t[4];
+         s.ReadText(t, sizeof t);
+         EXPECT_STREQ(t, "abc");
+       }},
+      {"empty text", [](TF_BaseStream& s) { s.WriteText(""); }, {0xD3, 0xA7, 8, 1, 0, 0, 0, 0, 0, 0},
+       [](TF_BaseStream& s) {
+         char t[1] = {'x'};
+         s.ReadText(t, sizeof t);
+         EXPECT_STREQ(t, "");
+       }},
+      {"end marker", [](TF_BaseStream& s) { s.WriteEnd(0x12340002); }, {0xD3, 0xA7, 0x78, 2, 0, 0x34, 0x12, 0, 0},
+       [](TF_BaseStream& s) { s.SkipToEnd(0x12340002); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes file = kEmptyFile;
+    if (c.write) {
+      Store(kEmptyFile);
+      TF_FileStream s(path);
+      s.Open(false, true);
+      s.Seek(12);
+      c.write(s);
+      s.Close();
+      file = Load();
+      EXPECT_EQ(Bytes(file.begin() + 12, file.end()), c.bytes);
+    } else {
+      file.insert(file.end(), c.bytes.begin(), c.bytes.end());
+    }
+    Store(file);
+    TF_FileStream s(path);
+    s.Open(true, false);
+    s.Seek(12);
+    c.read(s);
+    s.Close();
+  }
+}

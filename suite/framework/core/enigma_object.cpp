@@ -6,7 +6,7 @@
 
 namespace framework {
 
-void TF_EnigmaObject::TakeLoaded(TF_DataBuffer buffer, uint32_t reported) {
+void TF_EnigmaObject::TakeLoaded(TF_DataBuffer&& buffer, uint32_t reported) {
   data_ = std::move(buffer);
   // A host record larger than the buffer keeps only what the buffer holds:
   // a later save never reads past it.

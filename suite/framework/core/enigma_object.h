@@ -27,7 +27,7 @@ using hostapi::RecordNumbers;
 // one allocation per record.
 class TF_DataBuffer {
  public:
-  static constexpr size_t kInline = 64;
+  static constexpr size_t kInline = 32;
   TF_DataBuffer() = default;
   explicit TF_DataBuffer(size_t n) { resize(n); }
   TF_DataBuffer(const TF_DataBuffer& o) { *this = o; }
@@ -155,7 +155,7 @@ class TF_EnigmaObject : public TF_BaseClass {
 
  private:
   void ResetKey() { numbers_ = storedKey_ = RecordNumbers::of(-1, -1); }
-  void TakeLoaded(TF_DataBuffer buffer, uint32_t reported);
+  void TakeLoaded(TF_DataBuffer&& buffer, uint32_t reported);
 
   hostapi::RecordAccess* records_;
   RecordNumbers storedKey_, numbers_;

@@ -2,6 +2,7 @@
 #include "status_progress.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "framework_errors.h"
 
@@ -27,6 +28,7 @@ void StatusProgress::Begin(int32_t total, const std::string& title) {
   total_ = std::max<int32_t>(total, 0);
   done_ = 0;
   position_ = 0;
+  nextChange_ = 1;
   if (showing) return;
   showing = this;
   bar_ = statusBar;
@@ -37,9 +39,14 @@ void StatusProgress::Begin(int32_t total, const std::string& title) {
 
 void StatusProgress::Step(int32_t n) {
   done_ += n;
+  // Most steps of a long run leave the position where it is: they end here.
+  if (done_ < nextChange_ && n >= 0) return;
   // 64-bit: a long run never wraps; the position stays within the range.
+  const int32_t range = total_ > 0 ? 100 : kUnknownRange;
   const int64_t position = total_ > 0 ? done_ * 100 / total_ : done_;
-  const int32_t clamped = int32_t(std::clamp<int64_t>(position, 0, total_ > 0 ? 100 : kUnknownRange));
+  const int32_t clamped = int32_t(std::clamp<int64_t>(position, 0, range));
+  // The first count of done that moves the bar on.
+  nextChange_ = clamped >= range ? INT64_MAX : total_ > 0 ? ((int64_t(clamped) + 1) * total_ + 99) / 100 : clamped + 1;
   // The bar hears only of changes (a long run moves it 100 times, not once a record).
   if (clamped == position_) return;
   position_ = clamped;

@@ -54,6 +54,7 @@ class StatusProgress {
   int32_t total_ = 0;
   int64_t done_ = 0;
   int32_t position_ = 0;
+  int64_t nextChange_ = 1;  // done from which the position next moves
   std::string previousText_;
 };
 

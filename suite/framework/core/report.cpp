@@ -33,13 +33,14 @@ bool TF_Report::Close() {
 
 bool TF_Report::WriteLine(const std::string& html) { return WriteLines(html, html); }
 
-bool TF_Report::WriteEndedLines(const std::string& plain, const std::string& preview) {
+bool TF_Report::WriteCellLines(const std::string& head, const std::string& plain, const std::string& preview,
+                               const std::string& tail) {
   if (!plain_ || !preview_) {
     failed_ = true;
     return false;
   }
-  if (!plain_->Write(plain)) failed_ = true;
-  if (!preview_->Write(preview)) failed_ = true;
+  if (!plain_->Write(head) || !plain_->Write(plain) || !plain_->Write(tail)) failed_ = true;
+  if (!preview_->Write(head) || !preview_->Write(preview) || !preview_->Write(tail)) failed_ = true;
   return !failed_;
 }
 

@@ -65,8 +65,10 @@ private:
   void ApplyTo(TF_ReportTable& table) const;
   // One line into each page: the two differ only in character cells.
   bool WriteLines(const std::string& plain, const std::string& preview);
-  // The same with lines that already end in "\n" (tables build theirs whole).
-  bool WriteEndedLines(const std::string& plain, const std::string& preview);
+  // A table cell's line into each page, written in its pieces: head, the
+  // page's cell text, tail (which ends the line).
+  bool WriteCellLines(const std::string& head, const std::string& plain, const std::string& preview,
+                      const std::string& tail);
   void WriteBoundedHeading(const std::string& text, const char* tag, const TF_ReportFont& font);
 
   TF_ReportHost* host_;

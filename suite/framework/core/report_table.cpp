@@ -2,6 +2,7 @@
 #include "report_table.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 #include "report.h"
@@ -50,9 +51,9 @@ void TF_ReportTable::SetInt(int c, int r, long value) {
   if (!Valid(c, r)) return;
   // Digits need no escaping: appended as they are, within the cell's limit.
   char digits[24];
-  const int n = std::snprintf(digits, sizeof digits, "%ld", value);
+  const std::size_t n = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
   for (std::string* text : {&plain_[Index(c, r)], &preview_[Index(c, r)]})
-    if (text->size() + std::size_t(n) <= kReportCellLimit) text->append(digits, std::size_t(n));
+    if (text->size() + n <= kReportCellLimit) text->append(digits, n);
 }
 
 void TF_ReportTable::SetFloat(int c, int r, double value, int decimals) {
@@ -154,7 +155,6 @@ void TF_ReportTable::RenderRange(TF_Report& report, int first, int end) const {
     textOpen = TF_FontOpenTags(TableTextFont, false);
     textClose = TF_FontCloseTags(TableTextFont);
   }
-  std::string plainLine, previewLine;
   report.WriteLine("<table border=\"3\" cellspacing=\"0\" cellpadding=\"1\">");
   for (int r = 0; r < rows_; ++r) {
     if (!visible_[r]) continue;
@@ -166,25 +166,12 @@ void TF_ReportTable::RenderRange(TF_Report& report, int first, int end) const {
     const std::string restHead = "<td" + ColorAttribute(1, r) + " height=\"20\">" + (restIsTitle ? titleOpen : textOpen);
     const std::string firstTail = (firstIsTitle ? titleClose : textClose) + "</td>\n";
     const std::string restTail = (restIsTitle ? titleClose : textClose) + "</td>\n";
-    auto line = [&](std::string& out, int c, const std::string& text) {
-      out.assign(c == 0 ? firstHead : restHead);
-      if (text.empty())
-        out += "&nbsp;";
-      else
-        out += text;
-      out += c == 0 ? firstTail : restTail;
-    };
+    static const std::string kNoText = "&nbsp;";
     auto cell = [&](int c) {
       const std::string& plain = plain_[Index(c, r)];
       const std::string& preview = preview_[Index(c, r)];
-      line(plainLine, c, plain);
-      // The two pages differ only in character cells.
-      if (preview == plain) {
-        report.WriteEndedLines(plainLine, plainLine);
-      } else {
-        line(previewLine, c, preview);
-        report.WriteEndedLines(plainLine, previewLine);
-      }
+      report.WriteCellLines(c == 0 ? firstHead : restHead, plain.empty() ? kNoText : plain,
+                            preview.empty() ? kNoText : preview, c == 0 ? firstTail : restTail);
     };
     if (TitleColumn) cell(0);
     for (int c = first; c < end; ++c) cell(c);

@@ -1,0 +1,400 @@
+// The report viewer's layout: lines, blocks and tables placed on the page.  Portable.
+#include "report_view_layout.h"
+
+#include <algorithm>
+
+namespace report_view {
+
+namespace {
+
+// Table borders as browsers draw a table's border attribute: the table
+// raised, each cell sunk, one pixel per cell.
+constexpr uint32_t kLightEdge = 0xDADADA, kDarkEdge = 0x808080;
+
+// A word (text without spaces, possibly of several runs), a line break, or
+// the space before a word.
+struct Part {
+  const Style* style;
+  std::string text;
+  int width;
+};
+
+struct Word {
+  bool lineBreak = false;
+  const Style* breakStyle = nullptr;
+  bool spaceBefore = false;
+  const Style* spaceStyle = nullptr;
+  std::vector<Part> parts;
+  int width = 0;
+};
+
+std::vector<Word> Words(const std::vector<Run>& runs, TextMeasure& measure) {
+  std::vector<Word> words;
+  bool pendingSpace = false;
+  const Style* spaceStyle = nullptr;
+  bool inWord = false;
+  for (const Run& run : runs) {
+    if (run.lineBreak) {
+      Word w;
+      w.lineBreak = true;
+      w.breakStyle = &run.style;
+      words.push_back(std::move(w));
+      pendingSpace = inWord = false;
+      continue;
+    }
+    size_t i = 0;
+    const std::string& t = run.text;
+    while (i < t.size()) {
+      if (t[i] == ' ') {
+        pendingSpace = true;
+        spaceStyle = &run.style;
+        inWord = false;
+        while (i < t.size() && t[i] == ' ') ++i;
+        continue;
+      }
+      size_t end = t.find(' ', i);
+      if (end == std::string::npos) end = t.size();
+      Part part{&run.style, t.substr(i, end - i), 0};
+      part.width = measure.Width(run.style, part.text);
+      if (!inWord || words.empty()) {
+        Word w;
+        w.spaceBefore = pendingSpace && !words.empty() && !words.back().lineBreak;
+        w.spaceStyle = spaceStyle;
+        words.push_back(std::move(w));
+        pendingSpace = false;
+      }
+      words.back().width += part.width;
+      words.back().parts.push_back(std::move(part));
+      inWord = true;
+      i = end;
+    }
+  }
+  return words;
+}
+
+// The narrowest and widest the content can be: its longest word, its longest line.
+void ContentWidths(const std::vector<Word>& words, TextMeasure& measure, int& minWidth, int& maxWidth) {
+  minWidth = maxWidth = 0;
+  int line = 0;
+  for (const Word& w : words) {
+    if (w.lineBreak) {
+      line = 0;
+      continue;
+    }
+    if (w.spaceBefore && line > 0) line += measure.Width(*w.spaceStyle, " ");
+    line += w.width;
+    minWidth = std::max(minWidth, w.width);
+    maxWidth = std::max(maxWidth, line);
+  }
+}
+
+class Placer {
+ public:
+  Placer(TextMeasure& measure, std::vector<Item>& items) : measure_(measure), items_(items) {}
+
+  // Lays the words out in lines of at most `width` from (x, y); returns the
+  // height used.  `breaks`, when given, receives each line's bottom.
+  int Lines(const std::vector<Word>& words, int x, int y, int width, std::vector<int>* breaks) {
+    const int top = y;
+    line_.clear();
+    lineX_ = 0;
+    for (const Word& w : words) {
+      if (w.lineBreak) {
+        y += Flush(x, y, w.breakStyle);
+        if (breaks) breaks->push_back(y);
+        continue;
+      }
+      int space = 0;
+      if (w.spaceBefore && !line_.empty()) space = measure_.Width(*w.spaceStyle, " ");
+      if (!line_.empty() && lineX_ + space + w.width > width) {
+        y += Flush(x, y, nullptr);
+        if (breaks) breaks->push_back(y);
+        space = 0;
+      }
+      if (space > 0) Append(w.spaceStyle, " ", space);
+      for (const Part& p : w.parts) Append(p.style, p.text, p.width);
+    }
+    if (!line_.empty()) {
+      y += Flush(x, y, nullptr);
+      if (breaks) breaks->push_back(y);
+    }
+    return y - top;
+  }
+
+ private:
+  struct Segment {
+    const Style* style;
+    std::string text;
+    int x, width;
+  };
+
+  void Append(const Style* style, const std::string& text, int width) {
+    if (!line_.empty() && *line_.back().style == *style) {
+      line_.back().text += text;
+      line_.back().width += width;
+    } else {
+      line_.push_back(Segment{style, text, lineX_, width});
+    }
+    lineX_ += width;
+  }
+
+  // Places the line; an empty line (a break alone) has the height of the break's font.
+  int Flush(int x, int y, const Style* emptyStyle) {
+    int ascent = 0, height = 0;
+    for (const Segment& s : line_) {
+      const FontMetrics m = measure_.Metrics(*s.style);
+      ascent = std::max(ascent, m.ascent);
+      height = std::max(height, m.height);
+    }
+    if (line_.empty() && emptyStyle) height = measure_.Metrics(*emptyStyle).height;
+    for (Segment& s : line_) {
+      // Trailing spaces take no room and draw nothing.
+      while (!s.text.empty() && s.text.back() == ' ' && &s == &line_.back()) s.text.pop_back();
+      if (s.text.empty()) continue;
+      const FontMetrics m = measure_.Metrics(*s.style);
+      Item item;
+      item.kind = Item::Text;
+      item.x = x + s.x;
+      item.y = y + ascent - m.ascent;
+      item.width = s.width;
+      item.height = m.height;
+      item.text = std::move(s.text);
+      item.style = *s.style;
+      items_.push_back(std::move(item));
+    }
+    line_.clear();
+    lineX_ = 0;
+    return height;
+  }
+
+  TextMeasure& measure_;
+  std::vector<Item>& items_;
+  std::vector<Segment> line_;
+  int lineX_ = 0;
+};
+
+Item Box(Item::Kind kind, int x, int y, int w, int h, uint32_t color, uint32_t color2 = 0, int thickness = 1) {
+  Item item;
+  item.kind = kind;
+  item.x = x;
+  item.y = y;
+  item.width = w;
+  item.height = h;
+  item.color = color;
+  item.color2 = color2;
+  item.thickness = thickness;
+  return item;
+}
+
+// Column widths from the cells' narrowest and widest: all at their widest
+// when that fits, else each at least its narrowest and the room left shared
+// in proportion to what each would still take.
+std::vector<int> ColumnWidths(const std::vector<int>& mins, const std::vector<int>& maxs, int room) {
+  long sumMin = 0, sumMax = 0;
+  for (size_t c = 0; c < mins.size(); ++c) {
+    sumMin += mins[c];
+    sumMax += maxs[c];
+  }
+  std::vector<int> widths(mins.size());
+  if (sumMax <= room) return maxs;
+  if (sumMin >= room || sumMax == sumMin) return mins;
+  const long extra = room - sumMin, range = sumMax - sumMin;
+  long given = 0;
+  for (size_t c = 0; c < mins.size(); ++c) {
+    const long share = static_cast<long>((static_cast<long long>(maxs[c] - mins[c]) * extra) / range);
+    widths[c] = mins[c] + static_cast<int>(share);
+    given += share;
+  }
+  // What rounding left goes to the first columns that can still widen.
+  for (size_t c = 0; c < widths.size() && given < extra; ++c)
+    if (widths[c] < maxs[c]) {
+      ++widths[c];
+      ++given;
+    }
+  return widths;
+}
+
+class Builder {
+ public:
+  Builder(TextMeasure& measure, int width) : measure_(measure), width_(width) {
+    layout_.width = width;
+    avail_ = std::max(1, width - 2 * kPageMargin);
+  }
+
+  Layout Build(const Document& doc) {
+    for (const Block& block : doc.blocks) Place(block);
+    y_ += margin_;
+    layout_.height = y_;
+    Finish();
+    return std::move(layout_);
+  }
+
+ private:
+  void Margin(int top) {
+    y_ += std::max(margin_, top);
+    margin_ = 0;
+  }
+
+  void Place(const Block& block) {
+    switch (block.kind) {
+      case BlockKind::Text:
+      case BlockKind::Paragraph:
+      case BlockKind::Heading1:
+      case BlockKind::Heading2: {
+        const int margin = block.kind == BlockKind::Heading1   ? 21
+                           : block.kind == BlockKind::Heading2 ? 20
+                           : block.kind == BlockKind::Paragraph ? 16
+                                                                : 0;
+        const std::vector<Word> words = Words(block.runs, measure_);
+        if (words.empty()) {
+          // An empty paragraph still keeps its margins apart (they collapse).
+          margin_ = std::max(margin_, margin);
+          return;
+        }
+        Margin(margin);
+        int minWidth = 0, maxWidth = 0;
+        ContentWidths(words, measure_, minWidth, maxWidth);
+        Widen(kPageMargin + minWidth + kPageMargin);
+        Placer placer(measure_, layout_.items);
+        y_ += placer.Lines(words, kPageMargin, y_, std::max(avail_, minWidth), &layout_.breaks);
+        margin_ = margin;
+        break;
+      }
+      case BlockKind::Rule:
+        Margin(8);
+        layout_.items.push_back(Box(Item::Frame, kPageMargin, y_, avail_, 2, kDarkEdge, kLightEdge));
+        y_ += 2;
+        layout_.breaks.push_back(y_);
+        margin_ = 8;
+        break;
+      case BlockKind::Table:
+        Margin(0);
+        PlaceTable(block.table);
+        break;
+    }
+  }
+
+  void Widen(int right) { layout_.width = std::max(layout_.width, right); }
+
+  void PlaceTable(const Table& table) {
+    size_t columns = 0;
+    for (const Row& row : table.rows) columns = std::max(columns, row.cells.size());
+    if (columns == 0) return;
+    const int outer = table.border, edge = table.border > 0 ? 1 : 0, spacing = table.spacing;
+    const int inset = table.padding + edge;  // content to cell edge
+    std::vector<int> mins(columns, 2 * inset), maxs(columns, 2 * inset);
+    std::vector<std::vector<std::vector<Word>>> words(table.rows.size());
+    for (size_t r = 0; r < table.rows.size(); ++r) {
+      const Row& row = table.rows[r];
+      words[r].resize(row.cells.size());
+      for (size_t c = 0; c < row.cells.size(); ++c) {
+        words[r][c] = Words(row.cells[c].runs, measure_);
+        int lo = 0, hi = 0;
+        ContentWidths(words[r][c], measure_, lo, hi);
+        mins[c] = std::max(mins[c], lo + 2 * inset);
+        maxs[c] = std::max(maxs[c], hi + 2 * inset);
+      }
+    }
+    const int overhead = 2 * outer + static_cast<int>(columns + 1) * spacing;
+    const std::vector<int> widths = ColumnWidths(mins, maxs, avail_ - overhead);
+    std::vector<int> lefts(columns);
+    int x = kPageMargin + outer + spacing;
+    for (size_t c = 0; c < columns; ++c) {
+      lefts[c] = x;
+      x += widths[c] + spacing;
+    }
+    const int tableWidth = x + outer - kPageMargin;  // x: past the last column's spacing
+    Widen(kPageMargin + tableWidth + kPageMargin);
+
+    const int tableTop = y_;
+    const size_t frameIndex = layout_.items.size();
+    if (outer > 0) layout_.items.push_back(Box(Item::Frame, kPageMargin, tableTop, tableWidth, 0, kLightEdge, kDarkEdge, outer));
+    int y = tableTop + outer + spacing;
+    std::vector<Item> texts;
+    std::vector<int> heights;
+    for (size_t r = 0; r < table.rows.size(); ++r) {
+      const Row& row = table.rows[r];
+      // Each cell's lines first, to know the row's height.
+      texts.clear();
+      heights.assign(row.cells.size(), 0);
+      std::vector<size_t> firstText(row.cells.size() + 1);
+      int rowHeight = 0;
+      for (size_t c = 0; c < row.cells.size(); ++c) {
+        firstText[c] = texts.size();
+        Placer placer(measure_, texts);
+        heights[c] = placer.Lines(words[r][c], lefts[c] + inset, 0, widths[c] - 2 * inset, nullptr);
+        rowHeight = std::max(rowHeight, std::max(heights[c] + 2 * inset, row.cells[c].height));
+      }
+      firstText[row.cells.size()] = texts.size();
+      for (size_t c = 0; c < row.cells.size(); ++c) {
+        const Cell& cell = row.cells[c];
+        if (cell.hasBackground)
+          layout_.items.push_back(Box(Item::Fill, lefts[c] + edge, y + edge, widths[c] - 2 * edge, rowHeight - 2 * edge,
+                                      cell.background));
+        if (edge > 0) layout_.items.push_back(Box(Item::Frame, lefts[c], y, widths[c], rowHeight, kDarkEdge, kLightEdge));
+      }
+      // Contents centred in their cells, in order from the top.
+      const size_t firstRowText = layout_.items.size();
+      for (size_t c = 0; c < row.cells.size(); ++c) {
+        const int offset = y + (rowHeight - heights[c]) / 2;
+        for (size_t t = firstText[c]; t < firstText[c + 1]; ++t) {
+          texts[t].y += offset;
+          layout_.items.push_back(std::move(texts[t]));
+        }
+      }
+      std::stable_sort(layout_.items.begin() + static_cast<std::ptrdiff_t>(firstRowText), layout_.items.end(),
+                       [](const Item& a, const Item& b) { return a.y < b.y; });
+      y += rowHeight + spacing;
+      layout_.breaks.push_back(y);
+    }
+    y += outer;
+    if (outer > 0) layout_.items[frameIndex].height = y - tableTop;
+    y_ = y;
+  }
+
+  void Finish() {
+    std::vector<Item>& items = layout_.items;
+    const auto byTop = [](const Item& a, const Item& b) { return a.y < b.y; };
+    if (!std::is_sorted(items.begin(), items.end(), byTop)) std::stable_sort(items.begin(), items.end(), byTop);
+    layout_.bottoms.resize(items.size());
+    int bottom = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+      bottom = std::max(bottom, items[i].y + items[i].height);
+      layout_.bottoms[i] = bottom;
+    }
+  }
+
+  TextMeasure& measure_;
+  int width_;
+  int avail_;
+  int y_ = 0;
+  int margin_ = kPageMargin;  // the page's margin collapses with the first block's
+  Layout layout_;
+};
+
+}  // namespace
+
+void Layout::ItemsIn(int top, int bottom, size_t& first, size_t& last) const {
+  first = static_cast<size_t>(std::upper_bound(bottoms.begin(), bottoms.end(), top) - bottoms.begin());
+  last = static_cast<size_t>(std::lower_bound(items.begin(), items.end(), bottom,
+                                              [](const Item& item, int y) { return item.y < y; }) -
+                             items.begin());
+  if (last < first) last = first;
+}
+
+Layout LayOut(const Document& doc, int width, TextMeasure& measure) { return Builder(measure, width).Build(doc); }
+
+FontMetrics FixedMeasure::Metrics(const Style& style) {
+  const int px = std::max(1, PixelsForTenths(style.sizeTenths));
+  FontMetrics m;
+  m.height = (px * 5 + 3) / 4;
+  m.ascent = px;
+  return m;
+}
+
+int FixedMeasure::Width(const Style& style, const std::string& text) {
+  const int px = std::max(1, PixelsForTenths(style.sizeTenths));
+  return static_cast<int>(text.size()) * (px / 2 + (style.bold ? 1 : 0));
+}
+
+}  // namespace report_view

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/report_options_rules.h"
 #include "core/report_page_setup.h"
 #include "core/report_view_html.h"
 #include "core/report_view_layout.h"
@@ -301,6 +302,37 @@ TEST(ReportPageSetup, PagesEndBetweenRowsAndLines) {
   rv::Layout tall;
   tall.height = 2500;
   EXPECT_EQ(rv::PageTops(tall, 1000), (std::vector<int>{0, 1000, 2000}));
+}
+
+// ---- The options dialog's rules -------------------------------------------------
+
+TEST(ReportOptionsRules, TypedColumnLimitIsBroughtIntoRangeOrIgnored) {
+  struct Case {
+    const char* text;
+    int16_t stored;
+  } cases[] = {{"3", 5}, {"80", 50}, {"x", 16}, {"", 16}, {"12", 12}, {" 20 ", 20}, {"5", 5}, {"50", 50},
+               {"-7", 5}, {"12a", 16}, {"99999999999999", 50}, {"+", 16}};
+  for (const Case& c : cases) EXPECT_EQ(rv::MaxColumnsFromText(c.text, 16, 5, 50), c.stored) << c.text;
+}
+
+TEST(ReportOptionsRules, AllSixPrintChoicesLeaveTheFooterDateOut) {
+  TF_ReportOptions options;
+  const bool all[6] = {true, true, true, true, true, true};
+  rv::StorePrintChoices(options, all);
+  EXPECT_TRUE(options.headerDate && options.footerTitle && options.footerPageNumber);
+  EXPECT_FALSE(options.footerDate);
+  const bool some[6] = {false, true, true, false, true, true};
+  rv::StorePrintChoices(options, some);
+  EXPECT_FALSE(options.headerTitle);
+  EXPECT_TRUE(options.footerDate);
+}
+
+TEST(ReportOptionsRules, FontButtonsNameSizeFaceAndStyles) {
+  EXPECT_EQ(rv::FontButtonCaption(TF_ReportFontOption{"Times New Roman", 12, true, false, false}),
+            "12. Times New Roman, Bold");
+  EXPECT_EQ(rv::FontButtonCaption(TF_ReportFontOption{"Arial", 8, false, false, false}), "8. Arial");
+  EXPECT_EQ(rv::FontButtonCaption(TF_ReportFontOption{"Arial", 10, true, true, true}),
+            "10. Arial, Bold, Italic, Underline");
 }
 
 }  // namespace

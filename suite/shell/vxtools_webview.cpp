@@ -401,6 +401,7 @@ void TReportOptionsDlg::FontButtonClick(int index) {
 
 void TReportOptionsDlg::ColorStaticClick(int index) {
   colorDialog_.color = colors_[index];
+  colorDialog_.fullOpen = true;  // red, green and blue can be typed
   if (!colorDialog_.Execute(Handle())) return;
   colors_[index] = colorDialog_.color;
   Refresh();

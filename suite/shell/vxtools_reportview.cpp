@@ -122,8 +122,11 @@ ReportPages::ReportPages(const rv::Document& doc, int pageWidth, int pageHeight,
   lineHeight_ = fonts_.Metrics(MarginStyle()).height;
   contentTop_ = kMargin + lineHeight_ + 8;
   contentHeight_ = std::max(kLineStep, pageHeight_ - 2 * contentTop_);
-  layout_ = rv::LayOut(doc, std::max(kLineStep, pageWidth_ - 2 * kMargin), fonts_);
-  tops_ = rv::PageTops(layout_, contentHeight_);
+  contentWidth_ = std::max(kLineStep, pageWidth_ - 2 * kMargin);
+  layout_ = rv::LayOut(doc, contentWidth_, fonts_);
+  // A table wider than the paper is printed smaller, the whole page with it.
+  scaledWidth_ = std::max(contentWidth_, layout_.width);
+  tops_ = rv::PageTops(layout_, static_cast<int>(static_cast<long long>(contentHeight_) * scaledWidth_ / contentWidth_));
 }
 
 void ReportPages::DrawParts(HDC dc, const std::string& codes, int index, int y) {
@@ -151,9 +154,14 @@ void ReportPages::Draw(HDC dc, int index, int dpiX, int dpiY) {
   DrawParts(dc, footer_, index, pageHeight_ - kMargin - lineHeight_);
   const int top = tops_[static_cast<size_t>(index)];
   const int end = index + 1 < Count() ? tops_[static_cast<size_t>(index) + 1] : layout_.height;
+  // The content in the layout's own units, shrunk to the paper's width when wider.
+  SetWindowExtEx(dc, 96 * scaledWidth_, 96 * scaledWidth_, nullptr);
+  SetViewportExtEx(dc, dpiX * contentWidth_, dpiY * contentWidth_, nullptr);
+  SetViewportOrgEx(dc, MulDiv(kMargin, dpiX, 96), MulDiv(contentTop_, dpiY, 96), nullptr);
+  SetWindowOrgEx(dc, 0, top, nullptr);
   // What lies beyond this page's end is the next page's.
-  IntersectClipRect(dc, 0, contentTop_, pageWidth_, contentTop_ + (end - top));
-  DrawLayoutBand(dc, layout_, fonts_, top, end, kMargin, contentTop_);
+  IntersectClipRect(dc, 0, top, scaledWidth_, end);
+  DrawLayoutBand(dc, layout_, fonts_, top, end, 0, top);
   RestoreDC(dc, saved);
 }
 

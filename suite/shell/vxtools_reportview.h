@@ -50,7 +50,8 @@ void DrawLayoutBand(HDC dc, const report_view::Layout& layout, GdiTextMeasure& f
                     int y);
 
 // A report laid out on printed pages.  Units are pixels of 96 per inch; the
-// device context is mapped to them, so a printer and a bitmap draw alike.
+// device context is mapped to them, so a printer and a bitmap draw alike.  A
+// page wider than the paper (a wide table) is printed smaller to fit.
 class ReportPages {
  public:
   // The six choices of the report options, as header and footer codes.
@@ -70,6 +71,7 @@ class ReportPages {
   report_view::Layout layout_;
   std::vector<int> tops_;
   int pageWidth_, pageHeight_, contentTop_, contentHeight_, lineHeight_;
+  int contentWidth_ = 0, scaledWidth_ = 0;  // the content's width on paper, and laid out
   std::string header_, footer_, title_, date_;
 };
 

@@ -216,7 +216,7 @@ std::vector<int> ColumnWidths(const std::vector<int>& mins, const std::vector<in
 
 class Builder {
  public:
-  Builder(TextMeasure& measure, int width) : measure_(measure), width_(width) {
+  Builder(TextMeasure& measure, int width) : measure_(measure) {
     layout_.width = width;
     avail_ = std::max(1, width - 2 * kPageMargin);
   }
@@ -365,7 +365,6 @@ class Builder {
   }
 
   TextMeasure& measure_;
-  int width_;
   int avail_;
   int y_ = 0;
   int margin_ = kPageMargin;  // the page's margin collapses with the first block's

@@ -326,12 +326,16 @@ class Builder {
         rowHeight = std::max(rowHeight, std::max(heights[c] + 2 * inset, row.cells[c].height));
       }
       firstText[row.cells.size()] = texts.size();
+      // Frames, then fills (which lie within them), then texts: the items
+      // stay in order from the top without sorting the page.
+      if (edge > 0)
+        for (size_t c = 0; c < row.cells.size(); ++c)
+          layout_.items.push_back(Box(Item::Frame, lefts[c], y, widths[c], rowHeight, kDarkEdge, kLightEdge));
       for (size_t c = 0; c < row.cells.size(); ++c) {
         const Cell& cell = row.cells[c];
         if (cell.hasBackground)
           layout_.items.push_back(Box(Item::Fill, lefts[c] + edge, y + edge, widths[c] - 2 * edge, rowHeight - 2 * edge,
                                       cell.background));
-        if (edge > 0) layout_.items.push_back(Box(Item::Frame, lefts[c], y, widths[c], rowHeight, kDarkEdge, kLightEdge));
       }
       // Contents centred in their cells, in order from the top.
       const size_t firstRowText = layout_.items.size();

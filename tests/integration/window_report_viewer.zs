@@ -41,11 +41,11 @@ call reportprobe.fxt ReportProbePrintedPages i32
 expect result ReportProbePrintedPages -1
 
 # The printed pages as a picture, by the same page code.
-call reportprobe.fxt ReportProbeRenderPage i32 "zelto-page-1.png" 1
-expect result ReportProbeRenderPage 3
+call reportprobe.fxt ReportProbeRenderPage i32 "C:\\windows\\temp\\zelto-page-1.png" 1
+expect result ReportProbeRenderPage 4
 
 # A report whose file is missing: a clear message, no empty viewer.
 answer msgbox OK
 menu "Missing Report..."
-expect msgbox "File not found" "The report file C:\\users\\root\\Temp\\ZLTmissing.html can not be found or read." -> OK
+expect msgbox "File not found" "The report file C:\\windows\\temp\\ZLTmissing.html can not be found or read." -> OK
 windows

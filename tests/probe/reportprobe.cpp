@@ -4,7 +4,8 @@
 // whose files are missing ("Missing Report..."), and open the report options
 // dialog over a tool window ("Report Options...").  Its exports let scripts
 // read and reset the global report options, install a printer whose pages go
-// to a file and count them, and render a printed page into a PNG.  Win32.
+// to a file and count them, write the sample report's files, and render a
+// printed page into a PNG.  Win32.
 #include <windows.h>
 #include <winspool.h>
 
@@ -64,7 +65,8 @@ void ShowSample() {
 
 void ShowMissing() {
   suite::ShowCreatingReport(g_host);
-  const std::string missing = TempFile("ZLTmissing.html");
+  // A fixed path, so the message a script expects is the same for every user.
+  const std::string missing = "C:\\windows\\temp\\ZLTmissing.html";
   DeleteFileA(missing.c_str());
   suite::ShowReport(g_host, "file:///" + missing, "file:///" + missing, "Missing", false);
 }
@@ -226,10 +228,16 @@ ENTRY int32_t WINAPI ReportProbePrintedPages() {
   return pages;
 }
 
+// Writes the sample report's two files (the demo shows the plain one in a
+// browser too).  1 when written.
+ENTRY int32_t WINAPI ReportProbeWriteSample(const char* plainPath, const char* previewPath) {
+  bool hasPreviews = false;
+  return WriteSample(plainPath, previewPath, hasPreviews) ? 1 : 0;
+}
+
 // Renders printed page `page` (from 1) of the sample report, as the viewer
-// prints it with the global options on A4 at 96 pixels per inch, into a PNG
-// (a relative path is in the temporary folder).  Returns the page count, or
-// -1 when the picture cannot be written.
+// prints it with the global options on A4 at 96 pixels per inch, into a PNG.
+// Returns the page count, or -1 when the picture cannot be written.
 ENTRY int32_t WINAPI ReportProbeRenderPage(const char* path, int32_t page) {
   const std::string plain = TempFile("ZLTrender.html"), preview = TempFile("ZLTrender-preview.html");
   bool hasPreviews = false;
@@ -271,8 +279,7 @@ ENTRY int32_t WINAPI ReportProbeRenderPage(const char* path, int32_t page) {
       for (int c = 0; c < 3; ++c)
         rgb[(static_cast<size_t>(y) * width + x) * 3 + c] = bgr[static_cast<size_t>(y) * stride + x * 3 + (2 - c)];
   const std::vector<uint8_t> png = zhost::encodePng(width, height, rgb);
-  const std::string target = std::string(path).find(':') == std::string::npos ? TempFile(path) : std::string(path);
-  std::FILE* out = std::fopen(target.c_str(), "wb");
+  std::FILE* out = std::fopen(path, "wb");
   if (!out) return -1;
   const bool ok = std::fwrite(png.data(), 1, png.size(), out) == png.size();
   return std::fclose(out) == 0 && ok ? pages.Count() : -1;

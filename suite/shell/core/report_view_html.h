@@ -38,7 +38,7 @@ struct Cell {
   std::vector<Run> runs;
   bool hasBackground = false;
   uint32_t background = 0xFFFFFF;
-  int height = 0;  // pixels asked for; 0: as the content needs
+  int height = 0;  // the content's height asked for, in pixels; 0: as the content needs
 };
 
 struct Row {

@@ -88,9 +88,14 @@ void ContentWidths(const std::vector<Word>& words, TextMeasure& measure, int& mi
   }
 }
 
+// Every line is at least as tall as the page's own font (12 point Times New
+// Roman), as a browser's line boxes are: small text keeps the spacing of its
+// block, and a line of a break alone has that height.
 class Placer {
  public:
-  Placer(TextMeasure& measure, std::vector<Item>& items) : measure_(measure), items_(items) {}
+  Placer(TextMeasure& measure, std::vector<Item>& items) : measure_(measure), items_(items) {
+    strut_ = measure_.Metrics(Style());
+  }
 
   // Lays the words out in lines of at most `width` from (x, y); returns the
   // height used.  `breaks`, when given, receives each line's bottom.
@@ -138,15 +143,16 @@ class Placer {
     lineX_ += width;
   }
 
-  // Places the line; an empty line (a break alone) has the height of the break's font.
-  int Flush(int x, int y, const Style* emptyStyle) {
-    int ascent = 0, height = 0;
-    for (const Segment& s : line_) {
-      const FontMetrics m = measure_.Metrics(*s.style);
+  // Places the line, its texts on one baseline.
+  int Flush(int x, int y, const Style* breakStyle) {
+    int ascent = strut_.ascent, descent = strut_.height - strut_.ascent;
+    auto take = [&](const FontMetrics& m) {
       ascent = std::max(ascent, m.ascent);
-      height = std::max(height, m.height);
-    }
-    if (line_.empty() && emptyStyle) height = measure_.Metrics(*emptyStyle).height;
+      descent = std::max(descent, m.height - m.ascent);
+    };
+    for (const Segment& s : line_) take(measure_.Metrics(*s.style));
+    if (line_.empty() && breakStyle) take(measure_.Metrics(*breakStyle));
+    const int height = ascent + descent;
     for (Segment& s : line_) {
       // Trailing spaces take no room and draw nothing.
       while (!s.text.empty() && s.text.back() == ' ' && &s == &line_.back()) s.text.pop_back();
@@ -171,6 +177,7 @@ class Placer {
   std::vector<Item>& items_;
   std::vector<Segment> line_;
   int lineX_ = 0;
+  FontMetrics strut_;
 };
 
 Item Box(Item::Kind kind, int x, int y, int w, int h, uint32_t color, uint32_t color2 = 0, int thickness = 1) {
@@ -223,7 +230,7 @@ class Builder {
 
   Layout Build(const Document& doc) {
     for (const Block& block : doc.blocks) Place(block);
-    y_ += margin_;
+    y_ += std::max(margin_, kPageMargin);  // the last block's margin and the page's collapse
     layout_.height = y_;
     Finish();
     return std::move(layout_);
@@ -323,7 +330,8 @@ class Builder {
         firstText[c] = texts.size();
         Placer placer(measure_, texts);
         heights[c] = placer.Lines(words[r][c], lefts[c] + inset, 0, widths[c] - 2 * inset, nullptr);
-        rowHeight = std::max(rowHeight, std::max(heights[c] + 2 * inset, row.cells[c].height));
+        // A cell's height asked for is that of its content, as browsers take it.
+        rowHeight = std::max(rowHeight, std::max(heights[c], row.cells[c].height) + 2 * inset);
       }
       firstText[row.cells.size()] = texts.size();
       // Frames, then fills (which lie within them), then texts: the items

@@ -181,12 +181,12 @@ TEST(ReportViewLayout, TableColumnsTakeTheirContentsWidth) {
   EXPECT_EQ(frames[0], 3 * 8 + 4);
   EXPECT_EQ(frames[1], 11 * 8 + 4);
   EXPECT_EQ(frames[2], 3 * 8 + 4);
-  // The outer frame: 3 px around both columns; the second row 40 px high.
+  // The outer frame: 3 px around both columns; the second row 40 px high inside.
   const rv::Item& outer = layout.items[0];
   EXPECT_EQ(outer.kind, rv::Item::Frame);
   EXPECT_EQ(outer.thickness, 3);
   EXPECT_EQ(outer.width, 3 + 28 + 92 + 3);
-  EXPECT_EQ(outer.height, 3 + 24 + 40 + 3);  // a line is 20 px + 4
+  EXPECT_EQ(outer.height, 3 + 24 + 44 + 3);  // a line is 20 px, a height asked for 40; + 4 each
   EXPECT_EQ(layout.width, 800);
 
   // Narrow: the wrapping column gives way down to its longest word.
@@ -220,6 +220,17 @@ TEST(ReportViewLayout, LinesWrapAtSpacesWithinTheWidth) {
   // The paragraph's margins: 16 px above (the page's 8 collapse into it) and below.
   EXPECT_EQ(texts[0]->y, 16);
   EXPECT_EQ(texts[4]->y, 16 + 4 * 20 + 16);
+
+  // Small text keeps the line spacing of the page's font, on its baseline;
+  // larger text makes its line taller.
+  const rv::Layout small = rv::LayOut(
+      rv::ParseReportHtml("<font style=\"font-size: 8pt\">a<br>b</font><br><font size=7>big</font>"), 400, measure);
+  const auto smallLines = Texts(small);
+  ASSERT_EQ(smallLines.size(), 3u);
+  EXPECT_EQ(smallLines[1]->y - smallLines[0]->y, 20);
+  EXPECT_EQ(smallLines[0]->y, 8 + 16 - 11);  // baseline 16 px down, an 8-point ascent of 11
+  EXPECT_EQ(smallLines[2]->y, 8 + 40);       // 36-point text sets its own baseline
+  EXPECT_EQ(small.height, 8 + 40 + 60 + 8);
 }
 
 TEST(ReportViewLayout, FindsTheItemsOfABandAsAWalkWould) {

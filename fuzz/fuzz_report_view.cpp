@@ -56,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < layout.items.size(); ++i) {
     const rv::Item& item = layout.items[i];
     require(item.width >= 0 && item.height >= 0 && item.y >= 0);
+    require(item.kind != rv::Item::Text || (item.style >= 0 && static_cast<size_t>(item.style) < layout.styles.size()));
     require(i == 0 || layout.items[i - 1].y <= item.y);
     require(layout.bottoms[i] >= item.y + item.height);
     require(i == 0 || layout.bottoms[i - 1] <= layout.bottoms[i]);

@@ -94,8 +94,8 @@ void DrawLayoutBand(HDC dc, const rv::Layout& layout, GdiTextMeasure& fonts, int
     if (item.y + item.height <= top) continue;
     switch (item.kind) {
       case rv::Item::Text:
-        SelectObject(dc, fonts.Font(item.style));
-        SetTextColor(dc, ToColorRef(item.style.color));
+        SelectObject(dc, fonts.Font(layout.styles[static_cast<size_t>(item.style)]));
+        SetTextColor(dc, ToColorRef(layout.styles[static_cast<size_t>(item.style)].color));
         TextOutA(dc, x, iy, item.text.c_str(), static_cast<int>(item.text.size()));
         break;
       case rv::Item::Fill:

@@ -2,6 +2,8 @@
 #include "report_view_layout.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace report_view {
 
@@ -91,9 +93,36 @@ void ContentWidths(const std::vector<Word>& words, TextMeasure& measure, int& mi
 // Every line is at least as tall as the page's own font (12 point Times New
 // Roman), as a browser's line boxes are: small text keeps the spacing of its
 // block, and a line of a break alone has that height.
+// Each distinct style of a page once, for its texts to name by index.
+class StyleTable {
+ public:
+  explicit StyleTable(std::vector<Style>& styles) : styles_(styles) {}
+
+  int Index(const Style& style) {
+    if (last_ == &style) return lastIndex_;  // the runs of one text ask in a row
+    const Key key{style.face, style.sizeTenths, style.bold, style.italic, style.underline, style.color};
+    auto found = indexes_.find(key);
+    if (found == indexes_.end()) {
+      found = indexes_.emplace(key, static_cast<int>(styles_.size())).first;
+      styles_.push_back(style);
+    }
+    last_ = &style;
+    lastIndex_ = found->second;
+    return lastIndex_;
+  }
+
+ private:
+  using Key = std::tuple<std::string, int, bool, bool, bool, uint32_t>;
+  std::vector<Style>& styles_;
+  std::map<Key, int> indexes_;
+  const Style* last_ = nullptr;
+  int lastIndex_ = 0;
+};
+
 class Placer {
  public:
-  Placer(TextMeasure& measure, std::vector<Item>& items) : measure_(measure), items_(items) {
+  Placer(TextMeasure& measure, StyleTable& styles, std::vector<Item>& items)
+      : measure_(measure), styles_(styles), items_(items) {
     strut_ = measure_.Metrics(Style());
   }
 
@@ -165,7 +194,7 @@ class Placer {
       item.width = s.width;
       item.height = m.height;
       item.text = std::move(s.text);
-      item.style = *s.style;
+      item.style = styles_.Index(*s.style);
       items_.push_back(std::move(item));
     }
     line_.clear();
@@ -174,6 +203,7 @@ class Placer {
   }
 
   TextMeasure& measure_;
+  StyleTable& styles_;
   std::vector<Item>& items_;
   std::vector<Segment> line_;
   int lineX_ = 0;
@@ -223,12 +253,19 @@ std::vector<int> ColumnWidths(const std::vector<int>& mins, const std::vector<in
 
 class Builder {
  public:
-  Builder(TextMeasure& measure, int width) : measure_(measure) {
+  Builder(TextMeasure& measure, int width) : measure_(measure), styles_(layout_.styles) {
     layout_.width = width;
     avail_ = std::max(1, width - 2 * kPageMargin);
   }
 
   Layout Build(const Document& doc) {
+    // Room for a frame, a fill and a text per cell, a text per run elsewhere.
+    size_t expected = 0;
+    for (const Block& block : doc.blocks) {
+      expected += block.runs.size() + 1;
+      for (const Row& row : block.table.rows) expected += 3 * row.cells.size();
+    }
+    layout_.items.reserve(expected);
     for (const Block& block : doc.blocks) Place(block);
     y_ += std::max(margin_, kPageMargin);  // the last block's margin and the page's collapse
     layout_.height = y_;
@@ -262,7 +299,7 @@ class Builder {
         int minWidth = 0, maxWidth = 0;
         ContentWidths(words, measure_, minWidth, maxWidth);
         Widen(kPageMargin + minWidth + kPageMargin);
-        Placer placer(measure_, layout_.items);
+        Placer placer(measure_, styles_, layout_.items);
         y_ += placer.Lines(words, kPageMargin, y_, std::max(avail_, minWidth), &layout_.breaks);
         margin_ = margin;
         break;
@@ -328,7 +365,7 @@ class Builder {
       int rowHeight = 0;
       for (size_t c = 0; c < row.cells.size(); ++c) {
         firstText[c] = texts.size();
-        Placer placer(measure_, texts);
+        Placer placer(measure_, styles_, texts);
         heights[c] = placer.Lines(words[r][c], lefts[c] + inset, 0, widths[c] - 2 * inset, nullptr);
         // A cell's height asked for is that of its content, as browsers take it.
         rowHeight = std::max(rowHeight, std::max(heights[c], row.cells[c].height) + 2 * inset);
@@ -377,10 +414,11 @@ class Builder {
   }
 
   TextMeasure& measure_;
+  Layout layout_;
+  StyleTable styles_;
   int avail_;
   int y_ = 0;
   int margin_ = kPageMargin;  // the page's margin collapses with the first block's
-  Layout layout_;
 };
 
 }  // namespace

@@ -28,7 +28,7 @@ class TextMeasure {
   virtual int Width(const Style& style, const std::string& text) = 0;
 };
 
-// What to draw.  Text: `text` at (x, y) as the top of its line box's font;
+// What to draw.  Text: `text` in `styles[style]` at (x, y), the top of its font;
 // Fill: a rectangle in `color`; Frame: a rectangle's outline `thickness`
 // pixels wide, the top and left edges in `color`, the bottom and right in
 // `color2` (a table's raised and sunken borders).
@@ -36,7 +36,7 @@ struct Item {
   enum Kind { Text, Fill, Frame } kind = Text;
   int x = 0, y = 0, width = 0, height = 0;
   std::string text;
-  Style style;
+  int style = 0;  // Text: its index in Layout::styles
   uint32_t color = 0, color2 = 0;
   int thickness = 1;
 };
@@ -44,6 +44,7 @@ struct Item {
 struct Layout {
   int width = 0, height = 0;  // the page's extent (wider than asked when a table does not fit)
   std::vector<Item> items;    // sorted by y
+  std::vector<Style> styles;  // the styles of the texts, each once
   // bottoms[i]: the largest y + height among items[0..i], so a band of the
   // page can be found by binary search.
   std::vector<int> bottoms;

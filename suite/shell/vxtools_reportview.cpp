@@ -191,6 +191,22 @@ HBITMAP RenderPrintedPage(ReportPages& pages, int index, int width, int height) 
   return bitmap;
 }
 
+std::vector<uint32_t> BitmapPixels(HBITMAP bitmap, int width, int height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top row first
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  HDC dc = GetDC(nullptr);
+  const int rows = GetDIBits(dc, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, dc);
+  if (rows != height) pixels.clear();
+  return pixels;
+}
+
 // ---- The view ----------------------------------------------------------------------
 
 ReportView::ReportView(ui::Control* parent, const std::string& name, const ui::Rect& bounds) : Control(parent, name) {

@@ -82,6 +82,8 @@ std::string ShortDateToday();
 // at 96 per inch, into a new bitmap (top row first, 24 bits); null when it
 // cannot be made.  The picture a printer would get, for tests and the demo.
 HBITMAP RenderPrintedPage(ReportPages& pages, int index, int width, int height);
+// A bitmap's pixels as 0x00RRGGBB, top row first (empty when unreadable).
+std::vector<uint32_t> BitmapPixels(HBITMAP bitmap, int width, int height);
 
 // The view: a child window that paints the laid-out page and scrolls it.
 class ReportView : public ui::Control {

@@ -249,31 +249,24 @@ TReportOptionsDlg::TReportOptionsDlg(HWND owner)
 
   // One row per font: caption, "Default" check, the font button.
   auto fontRow = [this](ui::TabSheet* sheet, int index, int top, const char* caption, const char* checkName,
-                        const char* buttonName) {
+                        const char* buttonName, ui::CheckBox*& check, ui::Button*& button) {
     sheet->Add<ui::StaticText>(std::string(checkName) + "Label", ui::Rect{12, top + 4, 110, 17}, caption);
-    fontDefaults_[index] = sheet->Add<ui::CheckBox>(checkName, ui::Rect{124, top + 3, 70, 17}, "Default");
-    fontButtons_[index] = sheet->Add<ui::Button>(buttonName, ui::Rect{198, top, 210, 25}, "");
-    fontDefaults_[index]->OnClick = [this] { UpdateVisibility(); };
-    fontButtons_[index]->OnClick = [this, index] { FontButtonClick(index); };
+    check = fontDefaults_[index] = sheet->Add<ui::CheckBox>(checkName, ui::Rect{124, top + 3, 70, 17}, "Default");
+    button = fontButtons_[index] = sheet->Add<ui::Button>(buttonName, ui::Rect{198, top, 210, 25}, "");
+    check->OnClick = [this] { UpdateVisibility(); };
+    button->OnClick = [this, index] { FontButtonClick(index); };
   };
-  fontRow(TextSheet, kMainHeader, 12, "Main Header", "MainHeaderDefaultCheck", "MainHeaderFontButton");
-  fontRow(TextSheet, kSubtitle, 44, "Subtitle", "SubtitleDefaultCheck", "SubtitleFontButton");
-  fontRow(TextSheet, kSectionTitle, 76, "Section Title", "SectionTitleDefaultCheck", "SectionTitleFontButton");
-  fontRow(TextSheet, kText, 108, "Text", "TextDefaultCheck", "TextFontButton");
-  fontRow(TablesSheet, kTableText, 10, "Text in Tables", "TableTextDefaultCheck", "TableTextFontButton");
-  fontRow(TablesSheet, kTableTitles, 38, "Titles", "TableTitlesDefaultCheck", "TableTitlesFontButton");
-  MainHeaderDefaultCheck = fontDefaults_[kMainHeader];
-  SubtitleDefaultCheck = fontDefaults_[kSubtitle];
-  SectionTitleDefaultCheck = fontDefaults_[kSectionTitle];
-  TextDefaultCheck = fontDefaults_[kText];
-  TableTextDefaultCheck = fontDefaults_[kTableText];
-  TableTitlesDefaultCheck = fontDefaults_[kTableTitles];
-  MainHeaderFontButton = fontButtons_[kMainHeader];
-  SubtitleFontButton = fontButtons_[kSubtitle];
-  SectionTitleFontButton = fontButtons_[kSectionTitle];
-  TextFontButton = fontButtons_[kText];
-  TableTextFontButton = fontButtons_[kTableText];
-  TableTitlesFontButton = fontButtons_[kTableTitles];
+  fontRow(TextSheet, kMainHeader, 12, "Main Header", "MainHeaderDefaultCheck", "MainHeaderFontButton",
+          MainHeaderDefaultCheck, MainHeaderFontButton);
+  fontRow(TextSheet, kSubtitle, 44, "Subtitle", "SubtitleDefaultCheck", "SubtitleFontButton", SubtitleDefaultCheck,
+          SubtitleFontButton);
+  fontRow(TextSheet, kSectionTitle, 76, "Section Title", "SectionTitleDefaultCheck", "SectionTitleFontButton",
+          SectionTitleDefaultCheck, SectionTitleFontButton);
+  fontRow(TextSheet, kText, 108, "Text", "TextDefaultCheck", "TextFontButton", TextDefaultCheck, TextFontButton);
+  fontRow(TablesSheet, kTableText, 10, "Text in Tables", "TableTextDefaultCheck", "TableTextFontButton",
+          TableTextDefaultCheck, TableTextFontButton);
+  fontRow(TablesSheet, kTableTitles, 38, "Titles", "TableTitlesDefaultCheck", "TableTitlesFontButton",
+          TableTitlesDefaultCheck, TableTitlesFontButton);
 
   TablesSheet->Add<ui::StaticText>("TableRowColorLabel", ui::Rect{12, 70, 110, 17}, "Title Row Color");
   TableRowColorDefaultCheck = TablesSheet->Add<ui::CheckBox>("TableRowColorDefaultCheck", ui::Rect{124, 69, 70, 17}, "Default");

@@ -261,23 +261,16 @@ ENTRY int32_t WINAPI ReportProbeRenderPage(const char* path, int32_t page) {
                            "12/16/2026");
   HBITMAP bitmap = suite::RenderPrintedPage(pages, page - 1, width, height);
   if (!bitmap) return -1;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
-  const int stride = (width * 3 + 3) & ~3;
-  std::vector<uint8_t> bgr(static_cast<size_t>(stride) * height), rgb(static_cast<size_t>(width) * 3 * height);
-  HDC dc = GetDC(nullptr);
-  GetDIBits(dc, bitmap, 0, height, bgr.data(), &info, DIB_RGB_COLORS);
-  ReleaseDC(nullptr, dc);
+  const std::vector<uint32_t> pixels = suite::BitmapPixels(bitmap, width, height);
   DeleteObject(bitmap);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      for (int c = 0; c < 3; ++c)
-        rgb[(static_cast<size_t>(y) * width + x) * 3 + c] = bgr[static_cast<size_t>(y) * stride + x * 3 + (2 - c)];
+  if (pixels.empty()) return -1;
+  std::vector<uint8_t> rgb;
+  rgb.reserve(pixels.size() * 3);
+  for (uint32_t p : pixels) {
+    rgb.push_back(static_cast<uint8_t>(p >> 16));
+    rgb.push_back(static_cast<uint8_t>(p >> 8));
+    rgb.push_back(static_cast<uint8_t>(p));
+  }
   const std::vector<uint8_t> png = zhost::encodePng(width, height, rgb);
   std::FILE* out = std::fopen(path, "wb");
   if (!out) return -1;

@@ -60,6 +60,17 @@ struct ReportFiles {
   }
 };
 
+std::string ReadFile(const std::string& path) {
+  std::string text;
+  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+    char buffer[4096];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, got);
+    std::fclose(f);
+  }
+  return text;
+}
+
 RECT WindowRect(HWND w) {
   RECT r{};
   GetWindowRect(w, &r);
@@ -146,13 +157,8 @@ TEST(ReportViewer, ShowReportShowsThePreviewPageAndSwitches) {
 TEST(ReportViewer, ScrollsByKeysWheelAndScrollBar) {
   ReportFiles files(300);
   suite::TWebViewerDlg viewer(Host(), false);
-  std::string html;
-  std::FILE* f = std::fopen(files.plain.c_str(), "rb");
-  ASSERT_NE(f, nullptr);
-  char buffer[4096];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) html.append(buffer, got);
-  std::fclose(f);
+  const std::string html = ReadFile(files.plain);
+  ASSERT_FALSE(html.empty());
   viewer.WebBrowser->SetDocument(rv::ParseReportHtml(html));
   HWND view = viewer.WebBrowser->Handle();
   RECT client{};
@@ -197,13 +203,8 @@ TEST(ReportViewer, PaintsTheLaidOutPage) {
   ReportFiles files(3);
   suite::TWebViewerDlg viewer(Host(), false);
   viewer.Show();
-  std::string html;
-  std::FILE* f = std::fopen(files.plain.c_str(), "rb");
-  ASSERT_NE(f, nullptr);
-  char buffer[4096];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) html.append(buffer, got);
-  std::fclose(f);
+  const std::string html = ReadFile(files.plain);
+  ASSERT_FALSE(html.empty());
   viewer.WebBrowser->SetDocument(rv::ParseReportHtml(html));
   HWND view = viewer.WebBrowser->Handle();
   RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
@@ -226,21 +227,12 @@ TEST(ReportViewer, PaintsTheLaidOutPage) {
   ReleaseDC(view, dc);
 }
 
-// The bitmap's pixels: how many are not white in the column range [x0, x1) and row range [y0, y1).
+// How many of the bitmap's pixels are not white in the column range [x0, x1) and row range [y0, y1).
 int InkIn(HBITMAP bitmap, int width, int height, int x0, int x1, int y0, int y1) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
-  HDC dc = GetDC(nullptr);
-  GetDIBits(dc, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
-  ReleaseDC(nullptr, dc);
+  const std::vector<uint32_t> pixels = suite::BitmapPixels(bitmap, width, height);
+  EXPECT_FALSE(pixels.empty());
   int ink = 0;
-  for (int y = y0; y < y1; ++y)
+  for (int y = y0; y < y1 && !pixels.empty(); ++y)
     for (int x = x0; x < x1; ++x)
       if ((pixels[static_cast<size_t>(y) * width + x] & 0xFFFFFF) != 0xFFFFFF) ++ink;
   return ink;

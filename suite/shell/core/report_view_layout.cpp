@@ -211,16 +211,7 @@ class Placer {
 };
 
 Item Box(Item::Kind kind, int x, int y, int w, int h, uint32_t color, uint32_t color2 = 0, int thickness = 1) {
-  Item item;
-  item.kind = kind;
-  item.x = x;
-  item.y = y;
-  item.width = w;
-  item.height = h;
-  item.color = color;
-  item.color2 = color2;
-  item.thickness = thickness;
-  return item;
+  return Item{kind, x, y, w, h, std::string(), 0, color, color2, thickness};
 }
 
 // Column widths from the cells' narrowest and widest: all at their widest

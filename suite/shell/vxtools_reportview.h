@@ -79,7 +79,7 @@ class ReportPages {
 std::string ShortDateToday();
 
 // Page `index` of the report, printed on a page of `width` × `height` pixels
-// at 96 per inch, into a new bitmap (top row first, 24 bits); null when it
+// at 96 per inch, into a new bitmap (top row first, 32 bits); null when it
 // cannot be made.  The picture a printer would get, for tests and the demo.
 HBITMAP RenderPrintedPage(ReportPages& pages, int index, int width, int height);
 // A bitmap's pixels as 0x00RRGGBB, top row first (empty when unreadable).

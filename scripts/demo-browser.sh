@@ -2,8 +2,8 @@
 # The demo's browser view of the report the viewer showed: headless Chromium
 # from Debian's packages (installed here, for the demo only; the tests never
 # need it) renders report-plain.html of the output folder to
-# report-chromium.png, and, where ImageMagick is at hand, the viewer's and the
-# browser's pictures are put side by side in report-side-by-side.png.  When
+# report-chromium.png, and the viewer's and the browser's pictures side by side
+# in report-side-by-side.png.  When
 # Chromium cannot be installed or run here, it says so and the demo goes on.
 # Usage: scripts/demo-browser.sh <output folder>
 set -uo pipefail
@@ -24,7 +24,18 @@ if ! timeout 120 chromium --headless --no-sandbox --disable-gpu --hide-scrollbar
   exit 0
 fi
 echo "demo: report-chromium.png is the same report file rendered by Chromium"
-if convert -version 2>/dev/null | grep -q ImageMagick; then
-  convert "$out/report-viewer.png" "$out/report-chromium.png" -background white -gravity north +append \
-    "$out/report-side-by-side.png" && echo "demo: report-side-by-side.png: the viewer (left) and Chromium (right)"
+# Side by side: a page holding both pictures, photographed by the same browser.
+cat >"$out/report-side-by-side.html" <<'HTML'
+<!DOCTYPE html>
+<html><body style="margin:8px; font-family: sans-serif; white-space: nowrap">
+<div style="display:inline-block; vertical-align:top; margin-right:16px">
+<p>The suite's report viewer (test host under Wine)</p><img src="report-viewer.png"></div>
+<div style="display:inline-block; vertical-align:top">
+<p>The same file in Chromium</p><img src="report-chromium.png"></div>
+</body></html>
+HTML
+if timeout 120 chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=1880,1180 \
+    --screenshot="$out/report-side-by-side.png" "file://$out/report-side-by-side.html" >>"$out/chromium.log" 2>&1 \
+    && [ -s "$out/report-side-by-side.png" ]; then
+  echo "demo: report-side-by-side.png: the viewer (left) and Chromium (right)"
 fi

@@ -250,44 +250,47 @@ TReportOptionsDlg::TReportOptionsDlg(HWND owner)
   // One row per font: caption, "Default" check, the font button.
   auto fontRow = [this](ui::TabSheet* sheet, int index, int top, const char* caption, const char* checkName,
                         const char* buttonName, ui::CheckBox*& check, ui::Button*& button) {
-    sheet->Add<ui::StaticText>(std::string(checkName) + "Label", ui::Rect{12, top + 4, 110, 17}, caption);
-    check = fontDefaults_[index] = sheet->Add<ui::CheckBox>(checkName, ui::Rect{124, top + 3, 70, 17}, "Default");
-    button = fontButtons_[index] = sheet->Add<ui::Button>(buttonName, ui::Rect{198, top, 210, 25}, "");
+    sheet->Add<ui::StaticText>(std::string(checkName) + "Label", ui::Rect{12, top + 7, 110, 17}, caption);
+    check = fontDefaults_[index] = sheet->Add<ui::CheckBox>(checkName, ui::Rect{124, top + 6, 70, 17}, "Default");
+    button = fontButtons_[index] = sheet->Add<ui::Button>(buttonName, ui::Rect{198, top, 222, 30}, "");
+    // A large sample is cut at the right, its size and name still readable.
+    HWND handle = button->Handle();
+    SetWindowLongPtrA(handle, GWL_STYLE, GetWindowLongPtrA(handle, GWL_STYLE) | BS_LEFT);
     check->OnClick = [this] { UpdateVisibility(); };
     button->OnClick = [this, index] { FontButtonClick(index); };
   };
   fontRow(TextSheet, kMainHeader, 12, "Main Header", "MainHeaderDefaultCheck", "MainHeaderFontButton",
           MainHeaderDefaultCheck, MainHeaderFontButton);
-  fontRow(TextSheet, kSubtitle, 44, "Subtitle", "SubtitleDefaultCheck", "SubtitleFontButton", SubtitleDefaultCheck,
+  fontRow(TextSheet, kSubtitle, 50, "Subtitle", "SubtitleDefaultCheck", "SubtitleFontButton", SubtitleDefaultCheck,
           SubtitleFontButton);
-  fontRow(TextSheet, kSectionTitle, 76, "Section Title", "SectionTitleDefaultCheck", "SectionTitleFontButton",
+  fontRow(TextSheet, kSectionTitle, 88, "Section Title", "SectionTitleDefaultCheck", "SectionTitleFontButton",
           SectionTitleDefaultCheck, SectionTitleFontButton);
-  fontRow(TextSheet, kText, 108, "Text", "TextDefaultCheck", "TextFontButton", TextDefaultCheck, TextFontButton);
-  fontRow(TablesSheet, kTableText, 10, "Text in Tables", "TableTextDefaultCheck", "TableTextFontButton",
+  fontRow(TextSheet, kText, 126, "Text", "TextDefaultCheck", "TextFontButton", TextDefaultCheck, TextFontButton);
+  fontRow(TablesSheet, kTableText, 8, "Text in Tables", "TableTextDefaultCheck", "TableTextFontButton",
           TableTextDefaultCheck, TableTextFontButton);
-  fontRow(TablesSheet, kTableTitles, 38, "Titles", "TableTitlesDefaultCheck", "TableTitlesFontButton",
+  fontRow(TablesSheet, kTableTitles, 42, "Titles", "TableTitlesDefaultCheck", "TableTitlesFontButton",
           TableTitlesDefaultCheck, TableTitlesFontButton);
 
-  TablesSheet->Add<ui::StaticText>("TableRowColorLabel", ui::Rect{12, 70, 110, 17}, "Title Row Color");
-  TableRowColorDefaultCheck = TablesSheet->Add<ui::CheckBox>("TableRowColorDefaultCheck", ui::Rect{124, 69, 70, 17}, "Default");
-  TableRowColorStatic = TablesSheet->Add<ui::StaticText>("TableRowColorStatic", ui::Rect{198, 66, 60, 22}, "",
+  TablesSheet->Add<ui::StaticText>("TableRowColorLabel", ui::Rect{12, 82, 110, 17}, "Title Row Color");
+  TableRowColorDefaultCheck = TablesSheet->Add<ui::CheckBox>("TableRowColorDefaultCheck", ui::Rect{124, 81, 70, 17}, "Default");
+  TableRowColorStatic = TablesSheet->Add<ui::StaticText>("TableRowColorStatic", ui::Rect{198, 78, 60, 22}, "",
                                                          ui::Alignment::Left, true);
-  TablesSheet->Add<ui::StaticText>("TableColColorLabel", ui::Rect{12, 98, 110, 17}, "Title Column Color");
-  TableColColorDefaultCheck = TablesSheet->Add<ui::CheckBox>("TableColColorDefaultCheck", ui::Rect{124, 97, 70, 17}, "Default");
-  TableColColorStatic = TablesSheet->Add<ui::StaticText>("TableColColorStatic", ui::Rect{198, 94, 60, 22}, "",
+  TablesSheet->Add<ui::StaticText>("TableColColorLabel", ui::Rect{12, 110, 110, 17}, "Title Column Color");
+  TableColColorDefaultCheck = TablesSheet->Add<ui::CheckBox>("TableColColorDefaultCheck", ui::Rect{124, 109, 70, 17}, "Default");
+  TableColColorStatic = TablesSheet->Add<ui::StaticText>("TableColColorStatic", ui::Rect{198, 106, 60, 22}, "",
                                                          ui::Alignment::Left, true);
   TableRowColorDefaultCheck->OnClick = [this] { UpdateVisibility(); };
   TableColColorDefaultCheck->OnClick = [this] { UpdateVisibility(); };
   TableRowColorStatic->OnClick = [this] { ColorStaticClick(0); };
   TableColColorStatic->OnClick = [this] { ColorStaticClick(1); };
-  TablesSheet->Add<ui::StaticText>("MaxColumnLabel", ui::Rect{12, 130, 110, 17}, "Max columns:");
-  MaxColumnEdit = TablesSheet->Add<ui::Edit>("MaxColumnEdit", ui::Rect{124, 127, 44, 22});
-  MaxColumnUpDown = TablesSheet->Add<ui::UpDown>("MaxColumnUpDown", ui::Rect{168, 127, 16, 22},
+  TablesSheet->Add<ui::StaticText>("MaxColumnLabel", ui::Rect{12, 141, 110, 17}, "Max columns:");
+  MaxColumnEdit = TablesSheet->Add<ui::Edit>("MaxColumnEdit", ui::Rect{124, 138, 44, 22});
+  MaxColumnUpDown = TablesSheet->Add<ui::UpDown>("MaxColumnUpDown", ui::Rect{168, 138, 16, 22},
                                                   TF_ReportOptions::kMinColumns, TF_ReportOptions::kMaxColumns);
   MaxColumnUpDown->SetAssociate(MaxColumnEdit);
-  HorizStripesCheck = TablesSheet->Add<ui::CheckBox>("HorizStripesCheck", ui::Rect{12, 160, 250, 17}, "Horizontal Stripes");
+  HorizStripesCheck = TablesSheet->Add<ui::CheckBox>("HorizStripesCheck", ui::Rect{12, 168, 250, 17}, "Horizontal Stripes");
   CharacterPreviewsCheck =
-      TablesSheet->Add<ui::CheckBox>("CharacterPreviewsCheck", ui::Rect{12, 184, 250, 17}, "Font Previews for Characters");
+      TablesSheet->Add<ui::CheckBox>("CharacterPreviewsCheck", ui::Rect{12, 190, 250, 17}, "Font Previews for Characters");
 
   PrintingSheet->Add<ui::BevelStaticText>("HeaderLabel", ui::Rect{12, 12, 400, 17}, "Include in printed header");
   PrintHeaderTitleCheck = PrintingSheet->Add<ui::CheckBox>("PrintHeaderTitleCheck", ui::Rect{24, 36, 120, 17}, "Report Title");

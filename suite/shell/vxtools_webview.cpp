@@ -119,6 +119,14 @@ TWebViewerDlg::TWebViewerDlg(HWND owner, bool hasCharacterPreviews)
   SetActiveControl(WebBrowser);
 }
 
+// The wheel scrolls the report wherever the focus is: a button passes the
+// wheel on to its parent, the form, which hands it to the view.
+LRESULT TWebViewerDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_MOUSEWHEEL && WebBrowser && WebBrowser->Handle())
+    return SendMessageA(WebBrowser->Handle(), message, wParam, lParam);
+  return ui::Form::WindowProc(message, wParam, lParam);
+}
+
 bool TWebViewerDlg::Navigate() {
   const bool preview = hasPreviews_ && FontPreviewsCheck->Checked();
   const std::string path = PathOfUrl(preview ? g_viewer.previewUrl : g_viewer.plainUrl);

@@ -55,6 +55,9 @@ class TWebViewerDlg : public ui::Form {
   std::unique_ptr<ReportPages> Pages(int pageWidth, int pageHeight) const;
   void PrintButtonClick();
 
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
  private:
   bool hasPreviews_;
   std::string shownPath_;

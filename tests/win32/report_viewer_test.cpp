@@ -183,6 +183,10 @@ TEST(ReportViewer, ScrollsByKeysWheelAndScrollBar) {
   EXPECT_EQ(y(), 60);
   SendMessageA(view, WM_MOUSEWHEEL, MAKEWPARAM(0, 60), 0);
   EXPECT_EQ(y(), 0);
+  // With the focus on a button the wheel still scrolls the report.
+  SendMessageA(viewer.OKBtn->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+  EXPECT_EQ(y(), 60);
+  key(VK_HOME);
   SendMessageA(view, WM_VSCROLL, SB_PAGEDOWN, 0);
   EXPECT_EQ(y(), client.bottom - 20);
   SCROLLINFO info{};

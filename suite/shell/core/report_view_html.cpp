@@ -17,8 +17,13 @@ constexpr int kMinSizeTenths = 10, kMaxSizeTenths = 2000;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
+void LowerInPlace(std::string& text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+}
+
 std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  LowerInPlace(text);
   return text;
 }
 
@@ -147,7 +152,7 @@ class Reader {
       if (html_[pos_] == '<' && ReadMarkup()) continue;
       const size_t next = html_.find('<', pos_ + 1);
       const size_t end = next == std::string::npos ? html_.size() : next;
-      AddText(DecodeText(html_.substr(pos_, end - pos_)));
+      AddText(DecodeText(html_.data() + pos_, end - pos_));
       pos_ = end;
     }
     EndInline();
@@ -178,7 +183,7 @@ class Reader {
     }
     if (p >= html_.size() || !std::isalpha(static_cast<unsigned char>(html_[p]))) return false;
     while (p < html_.size() && std::isalnum(static_cast<unsigned char>(html_[p]))) tag.name += html_[p++];
-    tag.name = Lower(tag.name);
+    LowerInPlace(tag.name);
     // Attributes up to '>'.
     while (p < html_.size() && html_[p] != '>') {
       if (IsSpace(html_[p]) || html_[p] == '/') {
@@ -188,7 +193,7 @@ class Reader {
       Attribute a;
       while (p < html_.size() && !IsSpace(html_[p]) && html_[p] != '=' && html_[p] != '>' && html_[p] != '/')
         a.name += html_[p++];
-      a.name = Lower(a.name);
+      LowerInPlace(a.name);
       while (p < html_.size() && IsSpace(html_[p])) ++p;
       if (p < html_.size() && html_[p] == '=') {
         ++p;
@@ -198,12 +203,12 @@ class Reader {
           const char quote = html_[p++];
           const size_t end = html_.find(quote, p);
           const size_t stop = end == std::string::npos ? html_.size() : end;
-          a.value = DecodeText(html_.substr(p, stop - p));
+          a.value = DecodeText(html_.data() + p, stop - p);
           p = end == std::string::npos ? html_.size() : end + 1;
         } else {
           std::string raw;
           while (p < html_.size() && !IsSpace(html_[p]) && html_[p] != '>') raw += html_[p++];
-          a.value = DecodeText(raw);
+          a.value = DecodeText(raw.data(), raw.size());
         }
       }
       if (!a.name.empty() && tag.attributes.size() < 32) tag.attributes.push_back(std::move(a));
@@ -227,7 +232,7 @@ class Reader {
     }
     const size_t stop = end == std::string::npos ? html_.size() : end;
     std::string title;
-    for (char c : DecodeText(html_.substr(pos_, stop - pos_))) {
+    for (char c : DecodeText(html_.data() + pos_, stop - pos_)) {
       if (IsSpace(c) && (title.empty() || title.back() == ' ')) continue;
       title += IsSpace(c) ? ' ' : c;
     }
@@ -236,14 +241,15 @@ class Reader {
     pos_ = close == std::string::npos ? html_.size() : close + 1;
   }
 
-  std::string DecodeText(const std::string& text) const {
+  static std::string DecodeText(const char* text, size_t size) {
     std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
+    out.reserve(size);
+    for (size_t i = 0; i < size; ++i) {
       if (text[i] == '&') {
-        const size_t semi = text.find(';', i + 1);
-        if (semi != std::string::npos && semi - i <= 10) {
-          const int value = DecodeEntity(text.substr(i + 1, semi - i - 1));
+        size_t semi = i + 1;
+        while (semi < size && semi - i <= 10 && text[semi] != ';') ++semi;
+        if (semi < size && text[semi] == ';' && semi - i <= 10) {
+          const int value = DecodeEntity(std::string(text + i + 1, semi - i - 1));
           if (value >= 0) {
             if (value != 0) out += static_cast<char>(value);
             i = semi;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The demo: starts the test host with both plug-ins on the sample score, takes
 # a screenshot of the host window with its menus, runs the plug-ins' menu
-# items, saves the document, and writes everything into one output folder,
+# items, saves the document, shows a report in the report viewer (and the same
+# file in headless Chromium), and writes everything into one output folder,
 # named at the end.  Where the kernel runs no 32-bit program the demo runs the
 # 64-bit build of the same sources under wine64, and its transcript says so.
 # Usage: scripts/demo.sh [output folder]
@@ -29,13 +30,21 @@ fi
 status=0
 "$ZELTO_WINE" "$build/$ZELTO_TEST_BUILD/bin/FINALE.EXE" --script "$root/demo/demo.zs" --out "$out" \
   --transcript "$out/transcript.txt" >/dev/null || status=$?
+# The report viewer, with the test plug-in that shows reports, run from the
+# output folder so the files it writes land there.
+(cd "$out" && "$ZELTO_WINE" "$build/$ZELTO_TEST_BUILD/bin/FINALE.EXE" \
+  --plugins "$build/$ZELTO_TEST_BUILD/bin/WindowProbePlugins/Report" --script "$root/demo/report_viewer.zs" \
+  --out "$out" --transcript "$out/report-transcript.txt" >/dev/null) || status=$?
 zelto_wine_down
 stop_display
 if [ -f "$out/transcript.txt" ]; then
   sed -i "1i # demo run on $about" "$out/transcript.txt"
 fi
+# The same report file in a real browser, beside the viewer's picture.
+bash "$root/scripts/demo-browser.sh" "$out" || true
 
 cat "$out/transcript.txt"
+[ -f "$out/report-transcript.txt" ] && cat "$out/report-transcript.txt"
 echo
 echo "demo output: $out"
 ls -1 "$out" | sed 's/^/  /'

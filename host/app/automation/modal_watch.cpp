@@ -7,7 +7,9 @@
 // script never hangs on one.  Win32.
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "automation.h"
 #include "document_file.h"
@@ -211,13 +213,24 @@ void servePopup(HWND popup, int levels) {
 
 void serveModal();
 
+// The dialogs whose declared actions are running, innermost last: an action
+// may open another modal window (a button that opens the font dialog), which
+// the next declared answer serves inside that window's own loop.
+std::vector<HWND> g_dialogsServed;
+
 void CALLBACK onTimer(HWND, UINT, UINT_PTR, DWORD) {
-  // Serving an answer may pump messages (screenshots): no second serve then.
+  // Serving an answer may pump messages (screenshots): no second serve of the
+  // same window then, only of one an action opened.
   static bool serving = false;
-  if (serving) return;
+  if (serving) {
+    if (g_dialogsServed.empty() || findOpenPopupMenu(nullptr)) return;
+    HWND modal = findModalWindow();
+    if (!modal || std::find(g_dialogsServed.begin(), g_dialogsServed.end(), modal) != g_dialogsServed.end()) return;
+  }
+  const bool outer = serving;
   serving = true;
   serveModal();
-  serving = false;
+  serving = outer;
 }
 
 void serveModal() {
@@ -286,7 +299,10 @@ void serveModal() {
       return;
     }
     scriptOutput().line(what + " opened");
-    if (!runDialogActions(modal, answer.actions, &done, &error)) {
+    g_dialogsServed.push_back(modal);
+    const bool acted = runDialogActions(modal, answer.actions, &done, &error);
+    g_dialogsServed.pop_back();
+    if (!acted) {
       scriptOutput().error(what + ": " + error + "; closed");
       closeModal(modal);
       return;

@@ -12,9 +12,11 @@
 #include "document_file.h"
 #include "export_table.h"
 #include "host_app.h"
+#include "host_dialogs.h"
 #include "plugins.h"
 #include "measurement_units.h"
 #include "record_key.h"
+#include "score_info.h"
 #include "selection.h"
 #include "sequence_check.h"
 
@@ -126,6 +128,7 @@ bool versionCommand(const CommandLine& line) {
   if (app().pluginsLoaded) return line.fail("the host version is chosen before plug-ins load");
   if (!parseScriptInt(line.arg(1), &v)) return line.fail("bad version word '" + line.arg(1) + "'");
   app().versionWord = static_cast<uint32_t>(v);
+  buildHostDialogMenus();  // their command numbers follow the host year
   char hex[16];
   wsprintfA(hex, "0x%08X", app().versionWord);
   scriptOutput().line(std::string("version ") + hex);
@@ -373,6 +376,20 @@ bool editsCommand(const CommandLine& line) {
   if (!d) return false;
   for (const std::string& label : d->history->undoLabels()) scriptOutput().line("undo " + quoteText(label));
   for (const std::string& label : d->history->redoLabels()) scriptOutput().line("redo " + quoteText(label));
+  return true;
+}
+
+bool scoreinfoCommand(const CommandLine& line) {
+  OpenDocument* d = currentDocument(line);
+  if (!d) return false;
+  const Bytes* record = d->doc.records.find(kScoreInfoTag, scoreInfoNumbers());
+  if (!record) {
+    scriptOutput().line("no scoreinfo");
+    return true;
+  }
+  const ScoreInfo info = decodeScoreInfo(*record);
+  scriptOutput().line("scoreinfo title " + quoteText(info.title) + " composer " + quoteText(info.composer) +
+                      " copyright " + quoteText(info.copyright) + " description " + quoteText(info.description));
   return true;
 }
 
@@ -626,6 +643,7 @@ const std::vector<ScriptCommand>& scriptCommands() {
       {"log", "[clear]", 0, logCommand},
       {"count", "\"<start of a call-log line>\"", 1, countCommand},
       {"edits", "", 0, editsCommand},
+      {"scoreinfo", "", 0, scoreinfoCommand},
       {"sequence", "calls | sequence commands | sequence <module> <export>, then the expected entries up to \"end\"", 0,
        sequenceCommand},
       // Selection, view, the command log and shared blocks

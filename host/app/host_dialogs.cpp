@@ -171,6 +171,9 @@ std::vector<Placed> layOut(const HostDialogSpec& spec, int* width, int* height) 
 
 // ---- The dialogs' behaviour ----------------------------------------------------
 
+bool g_confirmThemselves = false;
+int g_opened = 0;
+
 const HostDialogSpec* specOf(HWND dialog) {
   return reinterpret_cast<const HostDialogSpec*>(GetWindowLongPtrA(dialog, DWLP_USER));
 }
@@ -254,6 +257,7 @@ INT_PTR CALLBACK hostDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
       initDialogControls(dialog, *spec);
       if (spec->behaviour == DialogBehaviour::FileInfo) loadFileInfo(dialog);
       if (spec->behaviour == DialogBehaviour::TextInserts) showInsert(dialog);
+      if (g_confirmThemselves) PostMessageA(dialog, WM_COMMAND, IDOK, 0);
       return TRUE;
     }
     case WM_COMMAND: {
@@ -350,9 +354,13 @@ INT_PTR runDialogFromSpec(const HostDialogSpec& spec, DLGPROC procedure, LPARAM 
 bool openHostDialog(UINT command) {
   const HostDialogSpec* spec = hostDialogForCommand(static_cast<int>(command), app().versionWord);
   if (!spec) return false;
+  ++g_opened;
   runDialogFromSpec(*spec, hostDialogProc, reinterpret_cast<LPARAM>(spec));
   return true;
 }
+
+void setHostDialogsConfirmThemselves(bool on) { g_confirmThemselves = on; }
+int hostDialogsOpened() { return g_opened; }
 
 void buildHostDialogMenus() {
   HMENU bar = GetMenu(app().frame);

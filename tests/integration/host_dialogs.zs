@@ -113,6 +113,12 @@ call user32.dll GetKeyState i16 16
 fails expect result GetKeyState -127
 fails expect result GetKeyState -128
 
+# Opened many times in a row, each confirming itself (timing; the time printed
+# differs from run to run); a number of another year opens none.
+opendialog 16026 3
+fails opendialog 16514 2
+expect failed: command 16514 opened 0 of 2 dialogs
+
 # ---- The choosers ---------------------------------------------------------------
 # A definition by kind: the list holds the document's definitions of that
 # kind (text expressions: SODT 1..9); the number edited or chosen is the value.

@@ -112,6 +112,14 @@ release shift
 call user32.dll GetKeyState i16 16
 fails expect result GetKeyState -127
 fails expect result GetKeyState -128
+# Alt held and let go inside a dialog, one answer after the other (the
+# dialog's loop takes the key between them); letting Alt go opens no menu.
+answer dialog "Transpose" hold alt
+answer dialog "Transpose" run "call user32.dll GetKeyState i16 18" release alt
+answer dialog "Transpose" run "call user32.dll GetKeyState i16 18" press 2
+post 16026
+expect result GetKeyState -128
+expect result GetKeyState 0
 
 # Opened many times in a row, each confirming itself (timing; the time printed
 # differs from run to run); a number of another year opens none.

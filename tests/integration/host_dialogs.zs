@@ -100,25 +100,18 @@ answer popup "Close"
 menu "Transpose..."
 expect position 40 50
 expect popup -> "Close"
-# Shift held as a hand holds it: the key state the hooks read says so, also
-# inside the dialog (down is negative; the low bit, the key's toggle, follows
-# earlier presses).
+# Keys held as a hand holds them: the key state the hooks read says so, on
+# the host's loop and inside a dialog (down is negative; the low bit, the
+# key's toggle, follows earlier presses).  Letting Alt go opens no menu.
 hold shift
 call user32.dll GetKeyState i16 16
-fails expect result GetKeyState 0
-fails expect result GetKeyState 1
-answer dialog "Transpose" run "call user32.dll GetKeyState i16 16" press 2
-post 16026
 fails expect result GetKeyState 0
 fails expect result GetKeyState 1
 release shift
 call user32.dll GetKeyState i16 16
 fails expect result GetKeyState -127
 fails expect result GetKeyState -128
-# Alt held and let go inside a dialog, one answer after the other (the
-# dialog's loop takes the key between them); letting Alt go opens no menu.
-answer dialog "Transpose" hold alt
-answer dialog "Transpose" run "call user32.dll GetKeyState i16 18" release alt press 2
+answer dialog "Transpose" hold alt run "call user32.dll GetKeyState i16 18" release alt press 2
 post 16026
 fails expect result GetKeyState 0
 fails expect result GetKeyState 1

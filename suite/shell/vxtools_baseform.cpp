@@ -12,6 +12,10 @@ namespace suite {
 
 bool TBaseForm::ShellTerminating = false;
 
+void TBaseForm::RestoreFromCollapse() {
+  if (Handle()) cordalink::pFTX_ToggleWindowSize(Handle(), 1, &collapseState_, 1);
+}
+
 namespace {
 // Posted to itself: take the host window's enabled state.
 constexpr UINT kFollowHostEnabled = WM_APP + 0x101;

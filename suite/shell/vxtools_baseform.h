@@ -37,6 +37,8 @@ class TBaseForm : public ui::Form {
   bool CloseSafetyCheck = false;     // the window asks about unapplied changes when it closes
   bool CollapseOnDeactivate = true;  // off around calls into the host and message boxes
   const WindowState& CollapseState() const { return collapseState_; }
+  // The shell, when the user switched collapsing off: a collapsed window gets its size back.
+  void RestoreFromCollapse();
 
   // While the shell shuts down, every message goes to the plain form handling.
   static bool ShellTerminating;

@@ -72,6 +72,7 @@ class TBaseForm : public ui::Form {
  private:
   void CheckDesign();
   void ToggleCollapse(bool activated);
+  void ToggleWindowSize(int16_t restore, int16_t force);
 
   WindowState collapseState_{};
   bool designChecked_ = false;

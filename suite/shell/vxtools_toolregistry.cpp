@@ -27,12 +27,18 @@ int slotOf(ToolId id) { return static_cast<int>(id); }
 
 }  // namespace
 
+ToolRegistry::ToolRegistry() {
+  for (int i = 0; i < kToolCount; ++i) entries_[i] = kTools[i];
+}
+
 ToolRegistry& ToolRegistry::Instance() {
   static ToolRegistry registry;
   return registry;
 }
 
-const ToolEntry& ToolRegistry::Entry(ToolId id) const { return kTools[slotOf(id)]; }
+void ToolRegistry::Install(const ToolEntry& entry) { entries_[slotOf(entry.id)] = entry; }
+
+const ToolEntry& ToolRegistry::Entry(ToolId id) const { return entries_[slotOf(id)]; }
 TBaseForm* ToolRegistry::Window(ToolId id) const { return slots_[slotOf(id)].window; }
 int32_t ToolRegistry::LoadedDocument(ToolId id) const { return slots_[slotOf(id)].loadedFrom; }
 

@@ -49,6 +49,10 @@ class ToolRegistry {
  public:
   static ToolRegistry& Instance();
 
+  // A tool joins the build by its row of the table in vxtools_toolregistry.cpp;
+  // Install replaces a row at run time (before the tool is first opened).
+  void Install(const ToolEntry& entry);
+
   const ToolEntry& Entry(ToolId id) const;
   TBaseForm* Window(ToolId id) const;
   int32_t LoadedDocument(ToolId id) const;
@@ -84,7 +88,9 @@ class ToolRegistry {
     TBaseForm* window = nullptr;
     int32_t loadedFrom = 0;
   };
+  ToolRegistry();
   bool isOpen(ToolId id) const;
+  ToolEntry entries_[kToolCount];
   Slot slots_[kToolCount];
 };
 

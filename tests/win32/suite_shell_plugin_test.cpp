@@ -1,11 +1,12 @@
-// The suite's thread hooks on a thread of the test's own, through the real
-// entry points: a window of the test plays the host's main window, a
-// recording Dialog Enhancer (the interface of vxtools_dialogenhancerform.h,
-// defined here) logs what the hooks hand it, and keys go through the input
-// queue.  Every case compares the ordered log with its table and names the
-// first difference: commands from the queue and their dispatch, the
-// replacement of "Select Default Fonts", the dialog keys of the suite's active
-// form, and the order of termination.
+// The plug-in's shell on a thread of the test's own, through the real entry
+// points: a window of the test plays the host's main window, a recording
+// Dialog Enhancer (the interface of vxtools_dialogenhancerform.h, defined
+// here) logs what the hooks hand it, recording tools fill the registry, and
+// keys go through the input queue.  Every case compares the ordered log with
+// its table and names the first difference: commands from the queue and their
+// dispatch, the replacement of "Select Default Fonts", the dialog keys of the
+// suite's active form, opening and reusing tool windows, the notifications,
+// and the orders of start-up and termination.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -17,8 +18,11 @@
 #include "plugin_entry.h"
 #include "shell_sequence.h"
 #include "ui.h"
+#include "vxtools_baseform.h"
 #include "vxtools_dialogenhancerform.h"
 #include "vxtools_shell.h"
+#include "vxtools_shellnotify.h"
+#include "vxtools_toolregistry.h"
 
 namespace {
 
@@ -153,6 +157,60 @@ class TKeyForm : public ui::Form {
   ui::Button* OtherBtn;
 };
 
+// The recording tools: one window class for all, named after the tool.
+const char* const kToolNames[suite::kToolCount] = {"DialogEnhancer", "RazoVeri",         "TextBlockManager",
+                                                   "RehearsalFigures", "TempoViewer",    "SettingsTransfer",
+                                                   "DefaultFonts"};
+
+class TRecordingTool : public suite::TBaseForm {
+ public:
+  explicit TRecordingTool(const char* name) : TBaseForm(nullptr, name, name, ui::Rect{40, 40, 240, 160}) {
+    OnCloseQuery = [this](bool&) { logLine(std::string("close ") + Name() + (CloseSafetyCheck ? " checked" : "")); };
+  }
+  ~TRecordingTool() override { logLine(std::string("destroy ") + Name()); }
+};
+
+template <int I>
+suite::TBaseForm* createTool() {
+  logLine(std::string("create ") + kToolNames[I]);
+  return new TRecordingTool(kToolNames[I]);
+}
+template <int I>
+void loadToolSettings() {
+  logLine(std::string("load ") + kToolNames[I]);
+}
+template <int I>
+void saveToolSettings() {
+  logLine(std::string("save ") + kToolNames[I]);
+}
+
+template <int I>
+suite::ToolEntry recordingTool() {
+  suite::ToolEntry entry{static_cast<suite::ToolId>(I), kToolNames[I]};
+  entry.create = createTool<I>;
+  entry.firstOpened = [](suite::TBaseForm& w) { logLine("first opened " + w.Name()); };
+  entry.goToSubItem = [](suite::TBaseForm& w, int16_t sub) { logLine("go to " + w.Name() + " " + std::to_string(sub)); };
+  entry.reload = [](suite::TBaseForm& w, int32_t from, int32_t now) {
+    logLine("reload " + w.Name() + " from " + std::to_string(from) + " for " + std::to_string(now));
+  };
+  entry.languageChanged = [](suite::TBaseForm& w) { logLine("language " + w.Name()); };
+  entry.shutdown = [](suite::TBaseForm& w) { logLine("shutdown " + w.Name()); };
+  entry.loadSettings = loadToolSettings<I>;
+  entry.saveSettings = saveToolSettings<I>;
+  return entry;
+}
+
+void installRecordingTools() {
+  suite::ToolRegistry& tools = suite::ToolRegistry::Instance();
+  tools.Install(recordingTool<0>());
+  tools.Install(recordingTool<1>());
+  tools.Install(recordingTool<2>());
+  tools.Install(recordingTool<3>());
+  tools.Install(recordingTool<4>());
+  tools.Install(recordingTool<5>());
+  tools.Install(recordingTool<6>());
+}
+
 class SuiteHooksTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -166,9 +224,10 @@ class SuiteHooksTest : public ::testing::Test {
     g_host = CreateWindowExA(0, "SuiteHooksTestHost", "Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 480,
                              nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(FinaleExtensionVersion(0x07000000), -1);
+    installRecordingTools();
     g_log.clear();
     ASSERT_EQ(FinaleExtensionInit(g_host, 0), 1);
-    EXPECT_TRUE(suite::SequenceIs(g_log, {"load enhancer settings"}));
+    EXPECT_TRUE(suite::SequenceIs(g_log, {"load enhancer settings", "load TextBlockManager", "load RehearsalFigures"}));
     pumpFor(50);
   }
   void SetUp() override { g_log.clear(); }
@@ -301,12 +360,82 @@ TEST_F(SuiteHooksKeysTest, NoKeyIsRoutedWhileTheFormIsModal) {
   EXPECT_TRUE(suite::SequenceIs(g_log, {"host key 0x1B", "host key 0x0D", "OKBtn click", "form hidden"}));
 }
 
-// Last: termination in its order, after which the hooks see nothing.
+class SuiteToolRegistryTest : public SuiteHooksTest {
+ protected:
+  suite::ToolRegistry& tools = suite::ToolRegistry::Instance();
+};
+
+TEST_F(SuiteToolRegistryTest, AToolWindowIsCreatedOnceOwnedByTheInvokingWindowAndReused) {
+  tools.Open(suite::ToolId::DialogEnhancer, g_host, 2);
+  EXPECT_TRUE(suite::SequenceIs(g_log, {"create DialogEnhancer", "first opened DialogEnhancer", "go to DialogEnhancer 2"}));
+  suite::TBaseForm* window = tools.Window(suite::ToolId::DialogEnhancer);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(GetWindow(window->Handle(), GW_OWNER), g_host);
+  EXPECT_TRUE(IsWindowVisible(window->Handle()));
+  window->Hide();
+  g_log.clear();
+  tools.Open(suite::ToolId::DialogEnhancer, g_host, 0);
+  EXPECT_TRUE(suite::SequenceIs(g_log, {}));
+  EXPECT_EQ(tools.Window(suite::ToolId::DialogEnhancer), window);
+  EXPECT_TRUE(IsWindowVisible(window->Handle()));
+}
+
+TEST_F(SuiteToolRegistryTest, NotificationsVisitTheOpenWindowsInTheirOrders) {
+  for (int i = 0; i < suite::kToolCount; ++i) tools.Open(static_cast<suite::ToolId>(i), g_host, 0);
+  for (int i = 0; i < suite::kToolCount; ++i) tools.Window(static_cast<suite::ToolId>(i))->CloseSafetyCheck = true;
+  pumpFor(50);
+  g_log.clear();
+  suite::ShellNotify(53, 0, nullptr);  // another document in front (no document here: 0)
+  EXPECT_TRUE(suite::SequenceIs(g_log, {"reload RazoVeri from 0 for 0", "reload TextBlockManager from 0 for 0",
+                                        "reload RehearsalFigures from 0 for 0", "reload TempoViewer from 0 for 0",
+                                        "reload DefaultFonts from 0 for 0", "reload SettingsTransfer from 0 for 0"}));
+  g_log.clear();
+  suite::ShellNotify(1, 2, "\x01\x00");
+  const int16_t collapsing = 1;
+  suite::ShellNotify(5, 2, &collapsing);  // collapsing switched on: nothing to restore
+  suite::ShellNotify(54, 2, &collapsing);  // not the shell's
+  EXPECT_TRUE(suite::SequenceIs(g_log, {"language RehearsalFigures"}));
+  g_log.clear();
+  suite::ShellNotify(52, 0, nullptr);  // the last document closed: all but the Dialog Enhancer
+  EXPECT_TRUE(suite::SequenceIs(g_log, {"close TextBlockManager", "close RehearsalFigures", "close TempoViewer",
+                                        "close RazoVeri", "close DefaultFonts", "close SettingsTransfer"}));
+  EXPECT_TRUE(IsWindowVisible(tools.Window(suite::ToolId::DialogEnhancer)->Handle()));
+  EXPECT_FALSE(IsWindowVisible(tools.Window(suite::ToolId::TempoViewer)->Handle()));
+  g_log.clear();
+  suite::ShellNotify(53, 0, nullptr);  // hidden windows do not reload
+  EXPECT_TRUE(suite::SequenceIs(g_log, {}));
+}
+
+// Last: termination in its order (every existing window closes, hidden or
+// not, then goes), after which the hooks see nothing.
 class SuiteHooksTerminationTest : public SuiteHooksTest {};
 
 TEST_F(SuiteHooksTerminationTest, TerminateSavesRemovesTheHooksThenFrees) {
   FinaleExtensionTerminate(0);
-  EXPECT_TRUE(suite::SequenceIs(g_log, {"save enhancer settings", "free enhancer data"}));
+  EXPECT_TRUE(suite::SequenceIs(g_log, {
+                                           "save enhancer settings",
+                                           "save RazoVeri",
+                                           "shutdown RazoVeri",
+                                           "save TextBlockManager",
+                                           "shutdown TextBlockManager",
+                                           "save RehearsalFigures",
+                                           "shutdown RehearsalFigures",
+                                           "free enhancer data",
+                                           "close TextBlockManager",
+                                           "close RehearsalFigures",
+                                           "close TempoViewer",
+                                           "close DialogEnhancer",
+                                           "close RazoVeri",
+                                           "close DefaultFonts",
+                                           "close SettingsTransfer",
+                                           "destroy RehearsalFigures",
+                                           "destroy SettingsTransfer",
+                                           "destroy TextBlockManager",
+                                           "destroy TempoViewer",
+                                           "destroy RazoVeri",
+                                           "destroy DialogEnhancer",
+                                           "destroy DefaultFonts",
+                                       }));
   g_log.clear();
   PostMessageA(g_host, WM_COMMAND, kPlainCommand, 0);
   pumpFor(50);

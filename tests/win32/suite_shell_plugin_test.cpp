@@ -347,6 +347,25 @@ TEST_F(SuiteHooksKeysTest, NoKeyIsRoutedWithAltHeld) {
   EXPECT_TRUE(IsWindowVisible(form->Handle()));
 }
 
+TEST_F(SuiteHooksKeysTest, NoKeyIsRoutedInsideTheFormsMenuOrSizeMoveLoop) {
+  // The system tells the form its loops with sent messages; the send-message
+  // hook keeps a flag for each while the form is the active window.
+  const struct {
+    UINT enter, exit;
+  } loops[] = {{WM_ENTERMENULOOP, WM_EXITMENULOOP}, {WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE}};
+  for (const auto& loop : loops) {
+    focusOn(form->NameEdit);
+    SendMessageA(form->Handle(), loop.enter, 0, 0);
+    press(VK_ESCAPE);
+    EXPECT_TRUE(suite::SequenceIs(g_log, {"host key 0x1B"})) << loop.enter;
+    EXPECT_TRUE(IsWindowVisible(form->Handle()));
+    SendMessageA(form->Handle(), loop.exit, 0, 0);
+    g_log.clear();
+    press(VK_ESCAPE);
+    EXPECT_TRUE(suite::SequenceIs(g_log, {"form hidden"})) << loop.exit;
+  }
+}
+
 TEST_F(SuiteHooksKeysTest, NoKeyIsRoutedWhileTheFormIsModal) {
   // The modal loop routes its own keys: Escape presses no Cancel button (there
   // is none), and the hook closes nothing; Return presses the default button,

@@ -11,11 +11,13 @@ front 1
 menus
 screenshot host-window.png
 screenshot plugin-menu.png menu 5
+# The suite's own menu, made from its plug-in menu items at the first document window.
+screenshot suite-menu.png menu 8
 answer dialog "Corda - Control Panel" select 108 3 screenshot control-panel.png press 1
 menu "Corda..."
 call cordalib.fxt pFTX_UserLanguage i16
 answer msgbox OK
-menu "Zelto! Lite - &Rehearsal Figures [v 0.17c]..."
+menu "&Rehearsal Figures..."
 record SOMS 9 0
 record SOMN 2 0
 record txbl 2 0

@@ -23,6 +23,10 @@ TF_StreamReport MessageBoxes(HWND owner) {
 }
 
 bool readOnce = false;
+// The options as the file gave them (the defaults when it had none): the file
+// is written only when the options differ, so hosts that never change them
+// (and several hosts closing at once over one plug-in folder) never touch it.
+TF_ReportOptions asRead;
 
 }  // namespace
 
@@ -32,7 +36,9 @@ bool LoadReportSettingsFile(HWND owner, HINSTANCE module) noexcept {
   if (readOnce) return true;
   readOnce = true;
   try {
-    return TF_LoadReportSettings(SettingsPath(module), TF_GlobalReportOptions(), MessageBoxes(owner));
+    const bool loaded = TF_LoadReportSettings(SettingsPath(module), TF_GlobalReportOptions(), MessageBoxes(owner));
+    asRead = TF_GlobalReportOptions();
+    return loaded;
   } catch (...) {
     return false;
   }
@@ -40,7 +46,10 @@ bool LoadReportSettingsFile(HWND owner, HINSTANCE module) noexcept {
 
 bool SaveReportSettingsFile(HWND owner, HINSTANCE module) noexcept {
   try {
-    return TF_SaveReportSettings(SettingsPath(module), TF_GlobalReportOptions(), MessageBoxes(owner));
+    if (TF_GlobalReportOptions().Compare(asRead) == 0) return true;
+    const bool saved = TF_SaveReportSettings(SettingsPath(module), TF_GlobalReportOptions(), MessageBoxes(owner));
+    if (saved) asRead = TF_GlobalReportOptions();
+    return saved;
   } catch (...) {
     return false;
   }

@@ -477,7 +477,6 @@ bool scoreinfoCommand(const CommandLine& line) {
   const ScoreInfo info = decodeScoreInfo(*record);
   scriptOutput().line("scoreinfo title " + quoteText(info.title) + " composer " + quoteText(info.composer) +
                       " copyright " + quoteText(info.copyright) + " description " + quoteText(info.description));
->>>>>>> hostdialogs
   return true;
 }
 

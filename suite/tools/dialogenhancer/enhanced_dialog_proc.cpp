@@ -121,12 +121,14 @@ HBRUSH colourStatic(HDC dc, HWND control) {
 }
 
 // Two one-pixel frames in the coding colour around matching combo boxes and
-// push buttons.
+// push buttons (their client rectangles widened by 1 and by 2 pixels).
 void drawFrames(HWND dialog) {
   State& s = state();
   COLORREF colour = 0;
   const bool combos = s.general.on(kFrameComboBoxes), buttons = s.general.on(kFramePushButtons);
   if (!codingColour(colour) || (!combos && !buttons)) return;
+  HDC dc = GetDC(dialog);
+  HBRUSH frame = CreateSolidBrush(colour);
   for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     if (GetDlgCtrlID(child) == 0 || !IsWindowVisible(child)) continue;
     const std::string cls = className(child);
@@ -137,18 +139,20 @@ void drawFrames(HWND dialog) {
       match = CaptionMatches(windowText(child), s.search);
     }
     if (!match) continue;
-    HDC dc = GetDC(child);
-    HBRUSH frame = CreateSolidBrush(colour);
+    // The frames lie outside the control: Wine clips a control's own device
+    // context to the control even for classes with CS_PARENTDC, so they are
+    // drawn on the dialog's, around the control's client rectangle.
     RECT r{};
     GetClientRect(child, &r);
+    MapWindowPoints(child, dialog, reinterpret_cast<POINT*>(&r), 2);
     for (int widen = 1; widen <= 2; ++widen) {
       RECT f = r;
       InflateRect(&f, widen, widen);
       FrameRect(dc, &f, frame);
     }
-    DeleteObject(frame);
-    ReleaseDC(child, dc);
   }
+  DeleteObject(frame);
+  ReleaseDC(dialog, dc);
 }
 
 void storePosition(HWND dialog, EnhancedDialog& record) {

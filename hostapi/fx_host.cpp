@@ -201,6 +201,19 @@ int16_t FX_SetDlgItemVal(HWND dialog, int16_t item, DialogItemKind kind, int32_t
   return fn ? fn(dialog, item, kind, value, kCallerVersionWord) : 0;
 }
 
+int16_t FX_SelectionDialog(HWND owner, int16_t kind, int32_t* value, int32_t* changed) {
+  BOUND(FX_SelectionDialog);
+  return fn ? fn(owner, kind, value, changed, kCallerVersionWord) : 0;
+}
+int16_t FX_SelectExpressionDialog(HWND owner, int32_t* value, int32_t* changed, void* callerRecord) {
+  BOUND(FX_SelectExpressionDialog);
+  return fn ? fn(owner, value, changed, callerRecord, kCallerVersionWord) : 0;
+}
+int16_t FX_FontDialog(HWND owner, void* font, const char* sample, int16_t minimumSize, int16_t maximumSize) {
+  BOUND(FX_FontDialog);
+  return fn ? fn(owner, font, sample, minimumSize, maximumSize, kCallerVersionWord) : 0;
+}
+
 bool hostHasFunction(const char* name) { return bindFx<FARPROC>(name) != nullptr; }
 
 }  // namespace hostapi

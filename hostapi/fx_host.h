@@ -76,6 +76,17 @@ int16_t FX_SetDlgString(HWND dialog, int16_t item, const char* text);
 int32_t FX_GetDlgItemVal(HWND dialog, int16_t item, DialogItemKind kind);
 int16_t FX_SetDlgItemVal(HWND dialog, int16_t item, DialogItemKind kind, int32_t value);
 
+// The host's choosers (modal; run them inside a plug-in invocation).  A
+// definition of a kind (1 articulations, 2 chord suffixes, 3 shapes, 4 text
+// expressions, 6 executable shapes, 7 custom lines) or a text expression:
+// *value in/out (start with 1), *changed set to 1 when the user edited
+// definitions (start with 0); 1 when chosen, 0 when cancelled.
+int16_t FX_SelectionDialog(HWND owner, int16_t kind, int32_t* value, int32_t* changed);
+int16_t FX_SelectExpressionDialog(HWND owner, int32_t* value, int32_t* changed, void* callerRecord);
+// A font entry of 6 bytes (font number, size, style bits, as a 'pfdf'
+// record) with a sample text; 1 and the entry updated on OK, 0 cancelled.
+int16_t FX_FontDialog(HWND owner, void* font, const char* sample, int16_t minimumSize, int16_t maximumSize);
+
 // Whether the host exports the function (for tests and diagnostics).
 bool hostHasFunction(const char* name);
 

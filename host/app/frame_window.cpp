@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "host_app.h"
+#include "host_dialogs.h"
 #include "measurement_units.h"
 #include "plugins.h"
 
@@ -98,6 +99,7 @@ LRESULT CALLBACK frameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
                                         window, nullptr, app().instance, nullptr);
       app().frame = window;
       checkUnitItem();
+      buildHostDialogMenus();
       return 0;
     }
     case WM_SIZE: {
@@ -160,7 +162,8 @@ bool runHostCommand(UINT command) {
     checkUnitItem();
     return true;
   }
-  return false;
+  // The host's own dialogs, by the numbers of the host year played.
+  return openHostDialog(command);
 }
 
 bool translateHostAccelerator(MSG* message) {
@@ -191,7 +194,9 @@ bool createFrameWindow(int showCommand) {
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
   InitCommonControlsEx(&icc);
 
-  if (!registerWindowClass(kFrameClass, frameProc, COLOR_APPWORKSPACE) || !registerDocumentWindowClass()) return false;
+  if (!registerWindowClass(kFrameClass, frameProc, COLOR_APPWORKSPACE) || !registerDocumentWindowClass() ||
+      !registerBitmapButtonClass())
+    return false;
   ACCEL keys[] = {
       {FCONTROL | FVIRTKEY, 'Z', static_cast<WORD>(kCmdUndo)},
       {FCONTROL | FVIRTKEY, 'Y', static_cast<WORD>(kCmdRedo)},

@@ -76,7 +76,9 @@ FX_EXPORT int32_t WINAPI FX_GetDlgItemVal(HWND dialog, int32_t item, int32_t kin
     case hostapi::kComboBoxEntry:
       value = static_cast<int32_t>(SendDlgItemMessageA(dialog, item, CB_GETCURSEL, 0, 0)) + 1;
       break;
-    case hostapi::kCheckBox:
+    case hostapi::kCheckBox:  // also 2, the third state; "KOBmpBtn" answers too
+      value = static_cast<int32_t>(SendDlgItemMessageA(dialog, item, BM_GETCHECK, 0, 0));
+      break;
     case hostapi::kRadioButton: value = IsDlgButtonChecked(dialog, item) == BST_CHECKED ? 1 : 0; break;
     case hostapi::kEditNumber: value = static_cast<int32_t>(GetDlgItemInt(dialog, item, nullptr, TRUE)); break;
     default: break;
@@ -94,6 +96,8 @@ FX_EXPORT int16_t WINAPI FX_SetDlgItemVal(HWND dialog, int32_t item, int32_t kin
         SendDlgItemMessageA(dialog, item, CB_SETCURSEL, static_cast<WPARAM>(value - 1), 0);
         break;
       case hostapi::kCheckBox:
+        CheckDlgButton(dialog, item, value == BST_INDETERMINATE ? BST_INDETERMINATE : value ? BST_CHECKED : BST_UNCHECKED);
+        break;
       case hostapi::kRadioButton: CheckDlgButton(dialog, item, value ? BST_CHECKED : BST_UNCHECKED); break;
       case hostapi::kEditNumber: SetDlgItemInt(dialog, item, static_cast<UINT>(value), TRUE); break;
       default: ok = false; break;

@@ -15,8 +15,8 @@ namespace hostapi {
 // What FX_GetDlgItemVal and FX_SetDlgItemVal read or set.
 enum DialogItemKind : int32_t {
   kComboBoxEntry = 0,  // the selected entry, numbered from 1 (0: none)
-  kCheckBox = 1,       // 1 checked, 0 not
-  kRadioButton = 2,    // the same
+  kCheckBox = 1,       // a check box's or bitmap button's state: 0, 1 checked, 2 indeterminate
+  kRadioButton = 2,    // 1 checked, 0 not
   kEditNumber = 3,     // the number in an edit control
 };
 
@@ -65,6 +65,23 @@ int16_t WINAPI FX_GetDlgString(HWND dialog, int32_t item, char* buffer, int32_t 
 int16_t WINAPI FX_SetDlgString(HWND dialog, int32_t item, const char* text, uint32_t version);
 int32_t WINAPI FX_GetDlgItemVal(HWND dialog, int32_t item, int32_t kind, uint32_t version);
 int16_t WINAPI FX_SetDlgItemVal(HWND dialog, int32_t item, int32_t kind, int32_t value, uint32_t version);
+
+// The host's choosers, modal on the host's thread with the owner given.
+// Selection of a definition of a kind (1 articulations, 2 chord suffixes,
+// 3 shapes, 4 text expressions, 6 executable shapes, 7 custom lines): *value
+// in is the number shown first, out the number chosen; *changed is set to 1
+// when definitions were edited in the chooser.  1 when chosen, 0 cancelled.
+int16_t WINAPI FX_SelectionDialog(HWND owner, int32_t kind, int32_t* value, int32_t* changed, uint32_t version);
+// The same for text expressions; the caller record is neither read nor written.
+int16_t WINAPI FX_SelectExpressionDialog(HWND owner, int32_t* value, int32_t* changed, void* callerRecord,
+                                         uint32_t version);
+// A font chooser on a 6-byte font entry (int16 font number, size, style bits
+// 0x01 bold, 0x02 italic, 0x04 underline, 0x20 strikeout; other bits kept)
+// with a sample text; sizes outside minimumSize..maximumSize (0: no bound)
+// are refused.  On OK the entry is written back and the result is 1; 0 when
+// cancelled.
+int16_t WINAPI FX_FontDialog(HWND owner, void* font /* 6 bytes */, const char* sample, int32_t minimumSize,
+                             int32_t maximumSize, uint32_t version);
 
 // Layout.
 int16_t WINAPI FX_UpdateLayout(int32_t page, int32_t zero, uint32_t version);

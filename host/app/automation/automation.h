@@ -79,6 +79,10 @@ bool screenshotDialog(HWND dialog, const std::string& file, std::string* error);
 // The same with the menu bar's popup at this position open.
 bool screenshotMenu(HWND window, int position, const std::string& file, std::string* error);
 
+// Runs one script line as the running script would (for the "run" action of
+// an answered dialog, inside the dialog's modal loop); false with *error.
+bool runNestedScriptLine(const std::string& line, std::string* error);
+
 // script_runner.cpp: runs a script file; returns the process exit status
 // (0 only when every line and check held).  Files a script reads are relative
 // to the script's folder, files it writes to outDir; "plugins" without a

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "automation.h"
+#include "window_automation.h"
 #include "document_file.h"
 #include "host_app.h"
 #include "record_key.h"
@@ -108,7 +109,10 @@ bool parseArgument(const std::string& text, Argument* arg, std::string* error) {
     const size_t slash = std::min(path.find('/'), path.size());
     const std::string base = path.substr(0, slash);
     OpenDocument* doc = app().current();
-    HWND window = base == "main" ? app().frame : base == "document" && doc ? doc->window : nullptr;
+    HWND window = base == "main"                ? app().frame
+                  : base == "document" && doc ? doc->window
+                  : base == "dialog"          ? findModalWindow()  // the host's modal dialog being answered
+                                              : nullptr;
     for (size_t at = slash; window && at < path.size();) {
       const size_t next = std::min(path.find('/', at + 1), path.size());
       if (!parseScriptInt(path.substr(at + 1, next - at - 1), &v)) window = nullptr;
@@ -117,7 +121,7 @@ bool parseArgument(const std::string& text, Argument* arg, std::string* error) {
       at = next;
     }
     if (!window) {
-      *error = "no window '" + path + "' (main or document, then /<child id>...)";
+      *error = "no window '" + path + "' (main, document or dialog, then /<child id>...)";
       return false;
     }
     arg->value = reinterpret_cast<uintptr_t>(window);

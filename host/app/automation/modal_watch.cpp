@@ -57,9 +57,61 @@ bool runDialogActions(HWND dialog, const std::vector<ScriptToken>& actions, std:
       *done += (done->empty() ? "" : ", ") + ("screenshot " + quoteText(file));
       continue;
     }
+    if (verb == "controls" || verb == "position") {
+      // Direct children from the top of the z-order: the order in which a
+      // dialog's controls follow one another.
+      if (verb == "controls")
+        for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+          scriptOutput().line(describeControl(child));
+      RECT r{};
+      GetWindowRect(dialog, &r);
+      if (verb == "position") scriptOutput().line("position " + std::to_string(r.left) + " " + std::to_string(r.top));
+      *done += (done->empty() ? "" : ", ") + verb;
+      continue;
+    }
+    if (verb == "move" || verb == "rightclick") {
+      int64_t x = 0, y = 0;
+      if (i + 2 >= actions.size() || !parseScriptInt(actions[i + 1].text, &x) || !parseScriptInt(actions[i + 2].text, &y)) {
+        *error = "expected two numbers after '" + verb + "'";
+        return false;
+      }
+      i += 2;
+      RECT r{};
+      GetWindowRect(dialog, &r);
+      if (verb == "move") {
+        SetWindowPos(dialog, nullptr, static_cast<int>(x), static_cast<int>(y), 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      } else {
+        // A window point; a negative x counts from the window's right edge.
+        const POINT at{static_cast<LONG>(x < 0 ? r.right + x : r.left + x), static_cast<LONG>(r.top + y)};
+        rightClickAt(dialog, at);
+      }
+      *done += (done->empty() ? "" : ", ") + verb + " " + std::to_string(x) + " " + std::to_string(y);
+      continue;
+    }
     if (i + 1 >= actions.size()) {
-      *error = "expected a control name or number after '" + verb + "'";
+      *error = "expected a " +
+               std::string(verb == "hold" || verb == "release" ? "key" : verb == "run" ? "script line" : "control name or number") +
+               " after '" + verb + "'";
       return false;
+    }
+    if (verb == "run") {
+      // A script line run inside the dialog's loop: a call on its controls
+      // (window:dialog), a check, or any other command.
+      const std::string& nested = actions[++i].text;
+      if (!runNestedScriptLine(nested, error)) return false;
+      *done += (done->empty() ? "" : ", ") + ("run " + quoteText(nested));
+      continue;
+    }
+    if (verb == "hold" || verb == "release") {
+      KeyChord chord;
+      const std::string& key = actions[++i].text;
+      if (!parseKeyChord(key, &chord) || !chord.modifiers.empty() || !holdKey(chord.key, verb == "hold", error)) {
+        if (error->empty()) *error = "'" + key + "' is no single key";
+        return false;
+      }
+      *done += (done->empty() ? "" : ", ") + verb + " " + key;
+      continue;
     }
     const std::string& ref = actions[++i].text;
     HWND control = findControl(dialog, ref);
@@ -72,6 +124,8 @@ bool runDialogActions(HWND dialog, const std::vector<ScriptToken>& actions, std:
       if (!setChecked(control, verb == "check", error)) return false;
     } else if (verb == "click" || verb == "press") {
       clickControl(control);
+    } else if (verb == "read") {
+      scriptOutput().line(readControl(control, ref));
     } else if (verb == "select" || verb == "type") {
       if (i + 1 >= actions.size()) {
         *error = "expected " + std::string(verb == "select" ? "an entry" : "a text") + " after '" + step + "'";

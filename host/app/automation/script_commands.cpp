@@ -12,11 +12,14 @@
 #include "document_file.h"
 #include "export_table.h"
 #include "host_app.h"
+#include "host_dialogs.h"
 #include "plugins.h"
 #include "measurement_units.h"
 #include "record_key.h"
+#include "score_info.h"
 #include "selection.h"
 #include "sequence_check.h"
+#include "window_automation.h"
 
 namespace zhost {
 
@@ -126,6 +129,7 @@ bool versionCommand(const CommandLine& line) {
   if (app().pluginsLoaded) return line.fail("the host version is chosen before plug-ins load");
   if (!parseScriptInt(line.arg(1), &v)) return line.fail("bad version word '" + line.arg(1) + "'");
   app().versionWord = static_cast<uint32_t>(v);
+  buildHostDialogMenus();  // their command numbers follow the host year
   char hex[16];
   wsprintfA(hex, "0x%08X", app().versionWord);
   scriptOutput().line(std::string("version ") + hex);
@@ -282,6 +286,21 @@ bool keysCommand(const CommandLine& line) {
   return true;
 }
 
+bool holdCommand(const CommandLine& line) {
+  // Keys pressed (hold) or let go (release) through the input queue, as a
+  // hand holds them while it chooses a command: real key state, so the
+  // hooks' GetKeyState sees them once the queue has passed them on.
+  const bool down = std::string(line.command.name) == "hold";
+  for (size_t i = 1; i <= line.argCount(); ++i) {
+    KeyChord chord;
+    if (!parseKeyChord(line.arg(i), &chord) || !chord.modifiers.empty())
+      return line.fail("'" + line.arg(i) + "' is no single key");
+    if (!holdKey(chord.key, down, line.errorOut())) return false;
+    pumpUntilIdle();
+  }
+  return true;
+}
+
 bool activateappCommand(const CommandLine& line) {
   // The host application gains (1) or loses (0) the activation, as when the
   // user switches to or away from it.
@@ -373,6 +392,31 @@ bool editsCommand(const CommandLine& line) {
   if (!d) return false;
   for (const std::string& label : d->history->undoLabels()) scriptOutput().line("undo " + quoteText(label));
   for (const std::string& label : d->history->redoLabels()) scriptOutput().line("redo " + quoteText(label));
+  return true;
+}
+
+bool hostdialogsCommand(const CommandLine&) {
+  // The host's own dialogs with the numbers of the host year played (0: this
+  // host has no such command).
+  const auto& table = hostDialogTable();
+  for (size_t i = 0; i < table.size(); ++i)
+    scriptOutput().line("hostdialog " + std::to_string(i) + " " +
+                        std::to_string(commandOnHost(table[i].commands, app().versionWord)) + " " +
+                        quoteText(table[i].caption));
+  return true;
+}
+
+bool scoreinfoCommand(const CommandLine& line) {
+  OpenDocument* d = currentDocument(line);
+  if (!d) return false;
+  const Bytes* record = d->doc.records.find(kScoreInfoTag, scoreInfoNumbers());
+  if (!record) {
+    scriptOutput().line("no scoreinfo");
+    return true;
+  }
+  const ScoreInfo info = decodeScoreInfo(*record);
+  scriptOutput().line("scoreinfo title " + quoteText(info.title) + " composer " + quoteText(info.composer) +
+                      " copyright " + quoteText(info.copyright) + " description " + quoteText(info.description));
   return true;
 }
 
@@ -607,6 +651,7 @@ const std::vector<ScriptCommand>& scriptCommands() {
       {"save", "[file]", 0, saveCommand},
       // Menus, commands and modal windows
       {"menus", "", 0, menusCommand},
+      {"hostdialogs", "", 0, hostdialogsCommand},
       {"menu", "\"<caption>\"", 1, menuCommand},
       {"command", "<number>", 1, commandCommand},
       {"post", "<number>", 1, commandCommand},
@@ -614,6 +659,8 @@ const std::vector<ScriptCommand>& scriptCommands() {
       {"answer dialog", "\"<caption>\" <action> ...", 2, answerDialogCommand},
       {"timeout", "<milliseconds>", 1, timeoutCommand},
       {"keys", "<ctrl|shift|alt|esc|none> ...", 0, keysCommand},
+      {"hold", "<key> ...", 1, holdCommand},
+      {"release", "<key> ...", 1, holdCommand},
       {"activateapp", "<0|1>", 1, activateappCommand},
       {"sleep", "<milliseconds>", 1, sleepCommand},
       // Calling exports
@@ -626,6 +673,7 @@ const std::vector<ScriptCommand>& scriptCommands() {
       {"log", "[clear]", 0, logCommand},
       {"count", "\"<start of a call-log line>\"", 1, countCommand},
       {"edits", "", 0, editsCommand},
+      {"scoreinfo", "", 0, scoreinfoCommand},
       {"sequence", "calls | sequence commands | sequence <module> <export>, then the expected entries up to \"end\"", 0,
        sequenceCommand},
       // Selection, view, the command log and shared blocks

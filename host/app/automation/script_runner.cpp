@@ -108,7 +108,10 @@ bool Runner::finish() {
   return scriptOutput().errors() == 0;
 }
 
+ScriptSession* g_running = nullptr;  // the session of the script being run
+
 int Runner::run() {
+  g_running = &session_;
   std::string text, error;
   const std::string& script = session_.script;
   if (!readWholeFile(script, &text, &error)) {
@@ -160,6 +163,17 @@ std::string scriptInputPath(const ScriptSession& session, const std::string& fil
 std::string scriptOutputPath(const std::string& file) {
   const std::string w = windowsPath(file);
   return isAbsolute(w) ? w : g_outDir + "\\" + w;
+}
+
+bool runNestedScriptLine(const std::string& line, std::string* error) {
+  std::vector<ScriptToken> tokens;
+  if (!g_running) {
+    *error = "no script is running";
+    return false;
+  }
+  if (!tokenizeScriptLine(line, &tokens, error)) return false;
+  if (tokens.empty()) return true;
+  return runScriptCommand(*g_running, line.substr(line.find_first_not_of(" \t")), tokens, error);
 }
 
 int runScript(const std::string& file, const std::string& outDir, const std::string& pluginFolder) {

@@ -52,6 +52,18 @@ void describeMenu(HMENU menu, const std::string& prefix, std::vector<std::string
 // text after a tab), searched depth first; empty when none.
 std::vector<int> findMenuPath(HMENU menu, const std::string& caption);
 
+// "control <number> <name or -> <class> "<text>"": a line of "controls".
+std::string describeControl(HWND control);
+// An entry of a combo box or list box, by index from 0.
+std::string entryText(HWND control, LRESULT index);
+// " selected <n> "<entry>"" of a combo box or list box (" selected 0": none).
+std::string selectedEntry(HWND control);
+// Check boxes, radio buttons and the host's bitmap buttons ("KOBmpBtn").
+bool hasCheckState(HWND control);
+// The line "read" prints for a control: "read <ref> "<text>"" and its state
+// (docs/automation.md).
+std::string readControl(HWND control, const std::string& ref);
+
 // ---- window_input.cpp: acting -------------------------------------------------
 
 // A click on the control: BM_CLICK for buttons, else a left button press and
@@ -84,5 +96,12 @@ bool parseKeyChord(const std::string& text, KeyChord* chord);
 // window that has the focus gets it as typed, and keyboard hooks and
 // accelerators see it.
 bool pressKeyChord(const KeyChord& chord, std::string* error);
+// Presses (down) or releases a key alone through the input queue, so it is
+// held as a user holds it: GetKeyState sees it once its message was taken.
+bool holdKey(WORD key, bool down, std::string* error);
+// A right click of the window at a screen point, posted: in its non-client
+// area (the caption) as WM_NCRBUTTONDOWN with the window's hit-test code,
+// then the button's release.
+void rightClickAt(HWND window, POINT screen);
 
 }  // namespace zhost

@@ -85,9 +85,7 @@ bool windowCommand(const CommandLine& line) {
 }
 
 BOOL CALLBACK listControl(HWND child, LPARAM) {
-  const std::string name = uiName(child);
-  scriptOutput().line("control " + std::to_string(GetDlgCtrlID(child)) + " " + (name.empty() ? "-" : name) + " " +
-                      windowClass(child) + " " + quoteText(windowText(child)));
+  scriptOutput().line(describeControl(child));
   return TRUE;
 }
 
@@ -128,41 +126,10 @@ bool selectCommand(const CommandLine& line) {
   return true;
 }
 
-// An entry of a combo box or list box, by index.
-std::string entryText(HWND control, LRESULT index) {
-  const bool combo = isClass(control, "ComboBox");
-  const LRESULT length = send(control, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, static_cast<WPARAM>(index));
-  if (length < 0) return std::string();
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  send(control, combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&text[0]));
-  return text.c_str();
-}
-
-// The selected entry of a combo box or list box: its number from 1 (0: none) and text.
-std::string selectedEntry(HWND control) {
-  const LRESULT index = send(control, isClass(control, "ComboBox") ? CB_GETCURSEL : LB_GETCURSEL);
-  if (index < 0) return " selected 0";
-  return " selected " + std::to_string(index + 1) + " " + quoteText(entryText(control, index));
-}
-
 bool readCommand(const CommandLine& line) {
   HWND control = controlArg(line, 1);
   if (!control) return false;
-  std::string text = "read " + line.arg(1) + " " + quoteText(windowText(control));
-  if (isClass(control, "Button")) {
-    const LONG_PTR type = GetWindowLongPtrA(control, GWL_STYLE) & BS_TYPEMASK;
-    if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON && type != BS_GROUPBOX) {
-      const LRESULT state = send(control, BM_GETCHECK);
-      text += state == BST_CHECKED ? " checked" : state == BST_INDETERMINATE ? " indeterminate" : " unchecked";
-    }
-  } else if (isClass(control, "ComboBox") || isClass(control, "ListBox")) {
-    text += selectedEntry(control);
-  } else if (isClass(control, WC_TABCONTROLA)) {
-    text += " selected " + std::to_string(send(control, TCM_GETCURSEL) + 1);
-  }
-  if (!IsWindowEnabled(control)) text += " disabled";
-  if (!IsWindowVisible(control)) text += " hidden";
-  scriptOutput().line(text);
+  scriptOutput().line(readControl(control, line.arg(1)));
   return true;
 }
 

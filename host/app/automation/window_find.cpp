@@ -177,4 +177,46 @@ std::vector<int> findMenuPath(HMENU menu, const std::string& caption) {
   return {};
 }
 
+std::string describeControl(HWND control) {
+  const std::string name = uiName(control);
+  return "control " + std::to_string(GetDlgCtrlID(control)) + " " + (name.empty() ? "-" : name) + " " +
+         windowClass(control) + " " + quoteText(windowText(control));
+}
+
+std::string entryText(HWND control, LRESULT index) {
+  const bool combo = isClass(control, "ComboBox");
+  const LRESULT length = SendMessageA(control, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+  if (length < 0) return std::string();
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  SendMessageA(control, combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&text[0]));
+  return text.c_str();
+}
+
+std::string selectedEntry(HWND control) {
+  const LRESULT index = SendMessageA(control, isClass(control, "ComboBox") ? CB_GETCURSEL : LB_GETCURSEL, 0, 0);
+  if (index < 0) return " selected 0";
+  return " selected " + std::to_string(index + 1) + " " + quoteText(entryText(control, index));
+}
+
+bool hasCheckState(HWND control) {
+  if (isClass(control, "KOBmpBtn")) return true;
+  const LONG_PTR type = GetWindowLongPtrA(control, GWL_STYLE) & BS_TYPEMASK;
+  return isClass(control, "Button") && type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON && type != BS_GROUPBOX;
+}
+
+std::string readControl(HWND control, const std::string& ref) {
+  std::string text = "read " + ref + " " + quoteText(windowText(control));
+  if (hasCheckState(control)) {
+    const LRESULT state = SendMessageA(control, BM_GETCHECK, 0, 0);
+    text += state == BST_CHECKED ? " checked" : state == BST_INDETERMINATE ? " indeterminate" : " unchecked";
+  } else if (isClass(control, "ComboBox") || isClass(control, "ListBox")) {
+    text += selectedEntry(control);
+  } else if (isClass(control, WC_TABCONTROLA)) {
+    text += " selected " + std::to_string(SendMessageA(control, TCM_GETCURSEL, 0, 0) + 1);
+  }
+  if (!IsWindowEnabled(control)) text += " disabled";
+  if (!IsWindowVisible(control)) text += " hidden";
+  return text;
+}
+
 }  // namespace zhost

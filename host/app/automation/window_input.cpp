@@ -29,7 +29,7 @@ void notifyCommand(HWND control, WORD code) {
 
 void clickControl(HWND control) {
   const LONG_PTR type = GetWindowLongPtrA(control, GWL_STYLE) & BS_TYPEMASK;
-  if (isClass(control, "Button") && type != BS_GROUPBOX) {
+  if ((isClass(control, "Button") && type != BS_GROUPBOX) || isClass(control, "KOBmpBtn")) {
     send(control, BM_CLICK);
     return;
   }
@@ -39,7 +39,7 @@ void clickControl(HWND control) {
 }
 
 bool setChecked(HWND control, bool checked, std::string* error) {
-  if (!isClass(control, "Button")) {
+  if (!hasCheckState(control)) {
     *error = "control " + controlRef(control) + " is no check box or radio button";
     return false;
   }
@@ -237,26 +237,66 @@ bool parseKeyChord(const std::string& text, KeyChord* chord) {
   }
 }
 
-bool pressKeyChord(const KeyChord& chord, std::string* error) {
-  // Input goes to the thread of the foreground window: the host's, as when
-  // the user types into it.
+namespace {
+
+// Input goes to the thread of the foreground window: the host's, as when the
+// user types into it.
+void bringHostToFront() {
   DWORD process = 0;
   HWND foreground = GetForegroundWindow();
   if (!foreground || GetWindowThreadProcessId(foreground, &process) != GetCurrentThreadId()) {
     HWND focus = GetFocus();
     SetForegroundWindow(focus ? GetAncestor(focus, GA_ROOT) : app().frame);
   }
+}
+
+bool sendInputs(std::vector<INPUT>& inputs, const char* what, std::string* error) {
+  const UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  if (sent == inputs.size()) return true;
+  *error = "the system took " + std::to_string(sent) + " of " + std::to_string(inputs.size()) + " " + what;
+  return false;
+}
+
+}  // namespace
+
+bool holdKey(WORD key, bool down, std::string* error) {
+  bringHostToFront();
+  std::vector<INPUT> inputs;
+  // A lone Alt released is the menu key: a key without meaning in between
+  // keeps the system from opening a menu, as a held Alt used with a click does.
+  if (!down && (key == VK_MENU || key == VK_LMENU || key == VK_RMENU)) {
+    inputs.push_back(keyInput(VK_NONAME, false));
+    inputs.push_back(keyInput(VK_NONAME, true));
+  }
+  inputs.push_back(keyInput(key, !down));
+  return sendInputs(inputs, "key events", error);
+}
+
+void rightClickAt(HWND window, POINT screen) {
+  // The pointer is where the hand is; the press goes where the window's own
+  // hit test puts the point (its caption: WM_NCRBUTTONDOWN), the release
+  // follows as the release of a press in a non-client area does.
+  moveCursor(screen);
+  const LPARAM at = MAKELPARAM(screen.x, screen.y);
+  const LRESULT hit = SendMessageA(window, WM_NCHITTEST, 0, at);
+  POINT client = screen;
+  ScreenToClient(window, &client);
+  if (hit == HTCLIENT) {
+    postMouseClick(window, client, "right");
+    return;
+  }
+  PostMessageA(window, WM_NCRBUTTONDOWN, static_cast<WPARAM>(hit), at);
+  PostMessageA(window, WM_RBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+}
+
+bool pressKeyChord(const KeyChord& chord, std::string* error) {
+  bringHostToFront();
   std::vector<INPUT> inputs;
   for (WORD m : chord.modifiers) inputs.push_back(keyInput(m, false));
   inputs.push_back(keyInput(chord.key, false));
   inputs.push_back(keyInput(chord.key, true));
   for (auto m = chord.modifiers.rbegin(); m != chord.modifiers.rend(); ++m) inputs.push_back(keyInput(*m, true));
-  const UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-  if (sent != inputs.size()) {
-    *error = "the system took " + std::to_string(sent) + " of " + std::to_string(inputs.size()) + " key events";
-    return false;
-  }
-  return true;
+  return sendInputs(inputs, "key events", error);
 }
 
 }  // namespace zhost

@@ -15,7 +15,7 @@ answer dialog "Corda - Control Panel" select 108 3 screenshot control-panel.png 
 menu "Corda..."
 call cordalib.fxt pFTX_UserLanguage i16
 answer msgbox OK
-menu "Zelto! Lite - &Rehearsal Figures [v 0.17c]..."
+menu "&Rehearsal Figures..."
 record SOMS 9 0
 record SOMN 2 0
 record txbl 2 0

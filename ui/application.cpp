@@ -14,6 +14,7 @@ namespace ui {
 
 std::function<void(const char*, const char*)> Application::OnException;
 bool Application::ShowHint = true;
+Form* Application::activeForm_ = nullptr;
 std::function<void(HintInfo&)> Application::OnShowHint;
 
 namespace {

@@ -45,6 +45,10 @@ class Application {
   // modeless forms inside the host's message loop.
   static bool HandleDialogKey(const MSG& msg);  // (not IsDialogMessage: a macro of <windows.h>)
   static Form* FindForm(HWND window);  // the form of a window of this library
+  // The form activated last (the VCL's active form).  It stays when a window
+  // that is no form of this library (the host's) becomes active, and goes with
+  // the form; whether it is the active window now is GetActiveWindow's answer.
+  static Form* ActiveForm() { return activeForm_; }
 
   // A handler that threw inside a window procedure: the report goes here
   // (default: OutputDebugString).  Never throws back.
@@ -58,6 +62,10 @@ class Application {
   static void CancelHint(Control* control = nullptr);
   static HintWindow& Hints();
   static void TrackHint(Control* control);  // WM_MOUSEMOVE: ask for WM_MOUSEHOVER
+
+ private:
+  static Form* activeForm_;
+  friend class Form;
 };
 
 }  // namespace ui

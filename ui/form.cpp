@@ -61,6 +61,7 @@ Form::Form(HWND owner, const std::string& name, const std::string& caption, cons
 Form::~Form() {
   // Handlers see nothing of the destruction: the derived form's members are gone.
   destroying_ = true;
+  if (Application::activeForm_ == this) Application::activeForm_ = nullptr;
   if (IsModal()) modalResult_ = mrCancel;
   if (Handle()) {
     ::SetMenu(Handle(), nullptr);  // the menu belongs to its MainMenu, not to the window
@@ -232,6 +233,7 @@ bool Form::DialogKey(const MSG& msg) {
   HWND focus = msg.hwnd;
   if (focus != Handle() && !IsChild(Handle(), focus)) return false;
   WPARAM key = msg.wParam;
+  if (key == VK_EXECUTE) key = VK_RETURN;
   if (key != VK_TAB && key != VK_RETURN && key != VK_ESCAPE && key != VK_LEFT && key != VK_RIGHT && key != VK_UP &&
       key != VK_DOWN) {
     return false;
@@ -295,6 +297,7 @@ LRESULT Form::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (focus && IsChild(Handle(), focus)) savedFocus_ = focus;
         Fire(OnDeactivate);
       } else {
+        Application::activeForm_ = this;
         // As a dialog does: the focus goes back to the control that had it.
         if (!HIWORD(wParam)) FocusFirstControl();
         Fire(OnActivate);
@@ -320,6 +323,13 @@ LRESULT Form::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         }
       }
       break;
+    }
+    case CM_DIALOGKEY: {
+      // From a hook: the key goes to the focused control of this form, as if
+      // a dialog loop had taken it from the queue.
+      HWND focus = GetFocus();
+      MSG msg{focus && IsChild(Handle(), focus) ? focus : Handle(), WM_KEYDOWN, wParam, lParam, 0, {}};
+      return DialogKey(msg) ? 1 : 0;
     }
     case DM_GETDEFID:
       if (Button* button = DefaultButton()) return MAKELRESULT(GetDlgCtrlID(button->Handle()), DC_HASDEFID);

@@ -16,6 +16,12 @@ namespace ui {
 class Button;
 class MainMenu;
 
+// The dialog-key message (the VCL's CM_DIALOGKEY): wParam a virtual key (Tab,
+// Return, Execute, Escape, an arrow), lParam its key data; the result is 1
+// when the form took the key.  The suite's keyboard hook sends it to the
+// active modeless form, whose keys no dialog loop routes.
+constexpr UINT CM_DIALOGKEY = WM_APP + 0x3B00;
+
 enum ModalResultValue : int { mrNone = 0, mrOk = IDOK, mrCancel = IDCANCEL, mrAbort = IDABORT, mrRetry = IDRETRY,
                               mrIgnore = IDIGNORE, mrYes = IDYES, mrNo = IDNO };
 enum class CloseAction { None, Hide, Minimize };
@@ -58,8 +64,8 @@ class Form : public Control {
   MainMenu* Menu() const { return menu_; }
 
   // Tab and Shift+Tab to the next control; arrows to the next or previous when
-  // a button has the focus; Return presses the focused button or the default
-  // one; Escape the cancel button.  A control that asks for a key through
+  // a button has the focus; Return (or Execute) presses the focused button or
+  // the default one; Escape the cancel button.  A control that asks for a key through
   // WM_GETDLGCODE (a memo's Return, a dropped-down combo box, a label edit) keeps it.
   virtual bool DialogKey(const MSG& msg);
   // Alt+letter: the first control whose caption has the accelerator takes it.

@@ -12,6 +12,7 @@ namespace suite {
 
 bool TBaseForm::ShellTerminating = false;
 
+
 namespace {
 // Posted to itself: take the host window's enabled state.
 constexpr UINT kFollowHostEnabled = WM_APP + 0x101;
@@ -42,14 +43,17 @@ void TBaseForm::CheckDesign() {
 
 // Collapsing and restoring run with no minimum size, so the caption-only
 // window is allowed.  Without a bound library there is no preference: nothing collapses.
-void TBaseForm::ToggleCollapse(bool activated) {
-  if (!cordaBindingState().bound()) return;
+void TBaseForm::ToggleWindowSize(int16_t restore, int16_t force) {
+  if (!cordaBindingState().bound() || !Handle()) return;
   const int width = MinimumWidth, height = MinimumHeight;
   MinimumWidth = MinimumHeight = 0;
-  cordalink::pFTX_ToggleWindowSize(Handle(), activated ? 1 : 0, &collapseState_, 0);
+  cordalink::pFTX_ToggleWindowSize(Handle(), restore, &collapseState_, force);
   MinimumWidth = width;
   MinimumHeight = height;
 }
+
+void TBaseForm::ToggleCollapse(bool activated) { ToggleWindowSize(activated ? 1 : 0, 0); }
+void TBaseForm::RestoreFromCollapse() { ToggleWindowSize(1, 1); }
 
 LRESULT TBaseForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (ShellTerminating || Destroying()) return ui::Form::WindowProc(message, wParam, lParam);

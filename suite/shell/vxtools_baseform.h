@@ -37,6 +37,8 @@ class TBaseForm : public ui::Form {
   bool CloseSafetyCheck = false;     // the window asks about unapplied changes when it closes
   bool CollapseOnDeactivate = true;  // off around calls into the host and message boxes
   const WindowState& CollapseState() const { return collapseState_; }
+  // The shell, when the user switched collapsing off: a collapsed window gets its size back.
+  void RestoreFromCollapse();
 
   // While the shell shuts down, every message goes to the plain form handling.
   static bool ShellTerminating;
@@ -70,6 +72,7 @@ class TBaseForm : public ui::Form {
  private:
   void CheckDesign();
   void ToggleCollapse(bool activated);
+  void ToggleWindowSize(int16_t restore, int16_t force);
 
   WindowState collapseState_{};
   bool designChecked_ = false;

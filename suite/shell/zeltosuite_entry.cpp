@@ -1,78 +1,104 @@
-// zeltosuite.fxt host entry points.  For now the suite announces its six tool
-// items, shows its splash at start-up, binds cordalib at an invocation and
-// answers it; the tools come later.  Win32.
+// zeltosuite.fxt's six host entry points and the order of start-up and
+// shutdown.  What they do lives in the shell's units: the menu table and the
+// enumeration record (core/menu_table.h), the serving of an invocation
+// (vxtools_shell.h), the tool windows (vxtools_toolregistry.h) and the hooks
+// (vxtools_winhooks.h).  No exception leaves an entry point.  Win32.
 #include <windows.h>
 
 #include <cstdint>
-#include <cstdio>
+#include <string>
 
+#include "core/export_guard.h"
+#include "core/menu_table.h"
 #include "corda_binding.h"
 #include "fx_host.h"
 #include "plugin_entry.h"
 #include "ui.h"
+#include "vxtools_baseform.h"
+#include "vxtools_dialogenhancerform.h"
 #include "vxtools_sharedframe.h"
+#include "vxtools_shell.h"
+#include "vxtools_shellnotify.h"
 #include "vxtools_splash.h"
+#include "vxtools_toolregistry.h"
+#include "vxtools_winhooks.h"
 
 const uint32_t hostapi::kCallerVersionWord = 0x0A010000;
 
 namespace {
 
-uint32_t g_hostVersionWord = 0;
-HWND g_hostWindow = nullptr;
+using suite::ToolRegistry;
 
-// This library's module, found from its own code.
-HINSTANCE thisModule() {
-  HMODULE module = nullptr;
-  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     reinterpret_cast<LPCSTR>(&thisModule), &module);
-  return module;
+// Whether cordalib is still loaded: its single-copy mutex "FinCorda<year>" exists.
+bool cordaStillLoaded() {
+  const std::string name = "FinCorda" + std::to_string(suite::HostYear());
+  HANDLE mutex = OpenMutexA(SYNCHRONIZE, FALSE, name.c_str());
+  if (!mutex) return false;
+  CloseHandle(mutex);
+  return true;
 }
-
-const char* const kToolNames[] = {"Dialog Enhancer",    "Razo VERI",    "Text Block Manager",
-                                  "Rehearsal Figures", "Tempo Viewer", "Settings Transfer"};
-const char* const kToolAccelerated[] = {"&Dialog Enhancer",    "&Razo VERI",    "&Text Block Manager",
-                                        "&Rehearsal Figures", "Te&mpo Viewer", "&Settings Transfer"};
 
 }  // namespace
 
 #define ENTRY extern "C" __declspec(dllexport)
 
 ENTRY int32_t WINAPI FinaleExtensionVersion(int32_t rawVersion) {
-  g_hostVersionWord = static_cast<uint32_t>(rawVersion);
-  return g_hostVersionWord < 0x0B000000u ? 0x05000005 : -1;
+  return corda::guarded(-1, [&] {
+    const uint32_t word = static_cast<uint32_t>(rawVersion);
+    suite::SetHostVersionWord(word);
+    const int32_t answer = suite::VersionAnswer(word);
+    if (answer == -1) {
+      const std::string text = suite::CompatibilityMessage();
+      MessageBoxA(GetActiveWindow(), text.c_str(), "Compatibility error", MB_OK | MB_ICONERROR);
+    }
+    return answer;
+  });
 }
 
 ENTRY int16_t WINAPI FinaleExtensionInit(HWND hostWindow, int32_t) {
-  g_hostWindow = hostWindow;
-  suite::ShowSplash(g_hostWindow, thisModule());
-  return 1;
+  corda::guarded([] {}, [&] {
+    suite::SetHostMainWindow(hostWindow);                                  // 1
+    suite::InstallDialogHooks(hostWindow, suite::ShellModule());            // 2
+    ToolRegistry::Instance().ClearWindows();                                // 3
+    // 4: the report settings file is read here, once per process.
+    suite::LoadEnhancerSettings(suite::HostVersionWord(), hostWindow);     // 5
+    ToolRegistry::Instance().LoadToolSettings();
+    suite::ShowSplash(hostWindow, suite::ShellModule());                    // 6
+    // 7: the framework's progress indicator gets the host window and this module here.
+  });
+  return 1;                                                                 // 8
 }
 
 ENTRY int16_t WINAPI FinaleExtensionEnumerate(int32_t, int16_t index, hostapi::EnumerationRecord* record) {
-  if (index < 0 || index >= 6 || !record) return 0;
-  std::snprintf(record->caption, sizeof record->caption, "Zelto! Lite - %s [v 0.17c]...", kToolAccelerated[index]);
-  hostapi::copyBounded(record->plainName, kToolNames[index]);
-  return 1;
+  if (!record) return 0;
+  return corda::guarded(static_cast<int16_t>(0), [&] {
+    return static_cast<int16_t>(suite::FillEnumeration(index, suite::HostVersionWord(), suite::LoadedByGantry(), *record));
+  });
 }
 
-ENTRY int32_t WINAPI FinaleExtensionInvoke(HWND, int16_t index, int32_t, int32_t) {
-  if (index < 0 || index >= 6) return 0;
-  // Without the library and its handshake no tool opens; a failed binding
-  // has told the user why.
-  if (!suite::CordaHandshake(suite::kCordaRequestedMajor, suite::kCordaRequestedMinor)) return 0;
-  suite::SharedFrame();  // made at the first served invocation, for the tool windows
-  char text[128];
-  std::snprintf(text, sizeof text, "%s is not available in this build.", kToolNames[index]);
-  hostapi::FX_AlertMessage(text);
-  return 1;
+ENTRY int32_t WINAPI FinaleExtensionInvoke(HWND parent, int16_t index, int32_t, int32_t) {
+  return corda::guarded(0, [&] { return suite::ServeShellInvocation(parent, index); });
 }
 
 ENTRY void WINAPI FinaleExtensionTerminate(int32_t) {
-  suite::RemoveSplash();
-  // The shared frame goes last of the suite's windows; then the class
-  // library's classes, fonts and hint window, before the host unloads us.
-  suite::DestroySharedFrame();
-  ui::Application::Shutdown();
+  corda::guarded([] {}, [&] {
+    suite::SetShellTerminating();                                           // 1
+    suite::TBaseForm::ShellTerminating = true;
+    if (suite::Shell().notifyRegistered && cordaStillLoaded())              // 2
+      suite::cordalink::pCORDA_SetNotifyHook(suite::ShellNotify, 0);
+    suite::SaveEnhancerSettings();                                          // 3
+    ToolRegistry::Instance().SaveToolSettings();
+    // 4: the report settings file is written here.
+    suite::RemoveDialogHooks();                                             // 5
+    suite::FreeEnhancerData();                                              // 6
+    // The Quick Navigator's window and collections go here, with the Quick Navigator.
+    suite::RemoveSplash();                                                  // 7
+    suite::CloseAllTools(false);                                            // 8
+    ToolRegistry::Instance().DestroyAll();                                  // 9
+    suite::DestroySharedFrame();
+    // Then the class library's classes, fonts and hint window, before the host unloads us.
+    ui::Application::Shutdown();
+  });
 }
 
 ENTRY int16_t WINAPI FinaleExtensionGetMenuStatus(int32_t) { return 1; }

@@ -1,9 +1,12 @@
-# A host too new for the suite: its version call refuses and it is not loaded,
-# while cordalib loads.  Withheld FX_ functions are missing to plug-ins.
+# A host too new for the suite: its version call tells the user and refuses,
+# and it is not loaded, while cordalib loads.  Withheld FX_ functions are
+# missing to plug-ins.
 version 0x0B000000
 withhold FX_RedrawMusic
+answer msgbox OK
 plugins
 expect plugin cordalib.fxt loaded: 1 items
+expect msgbox "Compatibility error" "This version of Zelto! (v 0.17c) has not proven compatible with this Finale version.\x0A\x0APlease download a later version of Zelto! at:\x0Ahttps://www.razorezaz.example/zelto/download/" -> OK
 expect plugin zeltosuite.fxt refused: version -1
 lookup FINALE.EXE FX_RedrawMusic
 expect lookup FINALE.EXE FX_RedrawMusic missing

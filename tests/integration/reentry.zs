@@ -1,30 +1,29 @@
 # Menu commands reach FinaleExtensionInvoke by number from the menu (posted),
 # from a sent WM_COMMAND and from FX_ExecuteMenuItem, which re-enters the host
 # synchronously: the nested invocation's alert is answered inside the call,
-# and the call log holds the outer call first, then the nested one.
+# and the call log holds the outer call.
 version 0x09000000
 plugins
 new
 answer msgbox OK
 log clear
 call FINALE.EXE FX_ExecuteMenuItem i16 40003 0x0A010000
-expect msgbox "Finale" "Text Block Manager is not available in this build." -> OK
+expect msgbox "Zelto! Lite" "Text Block Manager is not available in this build." -> OK
 expect result FX_ExecuteMenuItem 1
 sequence calls
   FX_ExecuteMenuItem 40003 v=0x0A010000 -> 1
-  FX_AlertMessage 0 0 0 "Text Block Manager is not available in this build." v=0x0A010000 -> 1
 end
 answer msgbox OK
 command 40002
-expect msgbox "Finale" "Razo VERI is not available in this build." -> OK
-sequence calls
-  FX_AlertMessage 0 0 0 "Razo VERI is not available in this build."
+expect msgbox "Zelto! Lite" "Razo VERI is not available in this build." -> OK
+sequence commands
+  40002 sent
 end
 answer msgbox OK
-menu "Zelto! Lite - Te&mpo Viewer [v 0.17c]..."
-expect msgbox "Finale" "Tempo Viewer is not available in this build." -> OK
-sequence calls
-  FX_AlertMessage 0 0 0 "Tempo Viewer is not available in this build."
+menu "Te&mpo Viewer..."
+expect msgbox "Zelto! Lite" "Tempo Viewer is not available in this build." -> OK
+sequence commands
+  40005 posted
 end
 call FINALE.EXE FX_ExecuteMenuItem i16 12345 0x0A010000
 expect result FX_ExecuteMenuItem 0

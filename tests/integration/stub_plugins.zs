@@ -13,7 +13,6 @@ answer dialog "Corda - Control Panel" press 2
 menu "Corda..."
 expect dialog "Corda - Control Panel" -> press 2
 answer msgbox OK
-menu "Zelto! Lite - Te&mpo Viewer [v 0.17c]..."
-log
-expect log FX_AlertMessage 0 0 0 "Tempo Viewer is not available in this build." v=0x0A010000 -> 1
+menu "Te&mpo Viewer..."
+expect msgbox "Zelto! Lite" "Tempo Viewer is not available in this build." -> OK
 quit

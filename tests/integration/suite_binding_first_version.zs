@@ -8,13 +8,13 @@ expect plugin cordalib.fxt loaded: 0 items
 expect plugin zeltosuite.fxt loaded: 6 items
 open ../../samples/sample-score.zdoc
 log clear
-menu "Zelto! Lite - &Rehearsal Figures [v 0.17c]..."
+menu "&Rehearsal Figures..."
 sequence cordalib.fxt FixtureLog
   pCORDA_InitByFinale -> 1
   pCORDA_Version -> 1
   pCORDA_HandShake 2 14 -> 0
 end
-menu "Zelto! Lite - &Rehearsal Figures [v 0.17c]..."
+menu "&Rehearsal Figures..."
 sequence cordalib.fxt FixtureLog
 end
 sequence calls

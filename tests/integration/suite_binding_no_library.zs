@@ -6,10 +6,10 @@ expect plugin zeltosuite.fxt loaded: 6 items
 open ../../samples/sample-score.zdoc
 log clear
 answer msgbox OK
-menu "Zelto! Lite - Te&mpo Viewer [v 0.17c]..."
+menu "Te&mpo Viewer..."
 expect msgbox "Corda Load Error" "The Corda Plug-in (cordalib.fxt) could not be found.\x0A\x0AIf you don't have this file, you should be able to\x0Adownload it from the same location as where you got\x0Athis plug-in." -> OK
-menu "Zelto! Lite - &Settings Transfer [v 0.17c]..."
-menu "Zelto! Lite - Te&mpo Viewer [v 0.17c]..."
+menu "&Settings Transfer..."
+menu "Te&mpo Viewer..."
 sequence calls
 end
 quit

@@ -18,6 +18,6 @@ answer dialog "Corda - Control Panel" press 2
 menu "Corda..."
 expect dialog "Corda - Control Panel" -> press 2
 answer msgbox OK
-menu "Zelto! Lite - Te&mpo Viewer [v 0.17c]..."
+menu "Te&mpo Viewer..."
 record SOMS 9 0
 quit

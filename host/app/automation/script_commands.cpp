@@ -90,7 +90,8 @@ void listMenu(HMENU menu, const std::string& prefix) {
     const std::string position = prefix + std::to_string(i);
     if (HMENU sub = GetSubMenu(menu, i)) {
       scriptOutput().line("menu " + position + " " + quoteText(text));
-      listMenu(sub, position + ".");
+      // A maximised document window's system menu (a picture, no text) is the system's: not listed.
+      if (!prefix.empty() || text[0] != 0) listMenu(sub, position + ".");
     } else {
       scriptOutput().line("item " + position + " " + quoteText(text) + " " + std::to_string(GetMenuItemID(menu, i)));
     }
@@ -197,6 +198,25 @@ bool currentCommand(const CommandLine& line) {
   app().currentDocument = d->number;
   pumpUntilIdle();
   printDocument(*d);
+  return true;
+}
+
+// "maximize [<n>]": the document's window (default: the current one) is
+// maximised inside the MDI client, which puts its system menu first on the
+// menu bar.
+bool maximizeCommand(const CommandLine& line) {
+  OpenDocument* d = nullptr;
+  if (line.argCount() > 0) {
+    int64_t n;
+    d = parseScriptInt(line.arg(1), &n) ? app().findDocument(static_cast<int32_t>(n)) : nullptr;
+    if (!d) return line.fail("no document " + line.arg(1));
+  } else {
+    d = currentDocument(line);
+    if (!d) return false;
+  }
+  SendMessageA(app().mdiClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(d->window), 0);
+  pumpUntilIdle();
+  scriptOutput().line("maximized " + std::to_string(d->number));
   return true;
 }
 
@@ -648,6 +668,7 @@ const std::vector<ScriptCommand>& scriptCommands() {
       {"current", "<document number>", 1, currentCommand},
       {"front", "<document number>", 1, currentCommand},
       {"documents", "", 0, documentsCommand},
+      {"maximize", "[<document number>]", 0, maximizeCommand},
       {"save", "[file]", 0, saveCommand},
       // Menus, commands and modal windows
       {"menus", "", 0, menusCommand},

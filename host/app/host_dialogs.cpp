@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 #include "host_app.h"
 #include "score_info.h"
@@ -170,6 +171,9 @@ std::vector<Placed> layOut(const HostDialogSpec& spec, int* width, int* height) 
 
 // ---- The dialogs' behaviour ----------------------------------------------------
 
+bool g_confirmThemselves = false;
+int g_opened = 0;
+
 const HostDialogSpec* specOf(HWND dialog) {
   return reinterpret_cast<const HostDialogSpec*>(GetWindowLongPtrA(dialog, DWLP_USER));
 }
@@ -253,6 +257,7 @@ INT_PTR CALLBACK hostDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
       initDialogControls(dialog, *spec);
       if (spec->behaviour == DialogBehaviour::FileInfo) loadFileInfo(dialog);
       if (spec->behaviour == DialogBehaviour::TextInserts) showInsert(dialog);
+      if (g_confirmThemselves) PostMessageA(dialog, WM_COMMAND, IDOK, 0);
       return TRUE;
     }
     case WM_COMMAND: {
@@ -275,8 +280,9 @@ INT_PTR CALLBACK hostDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 
 // ---- Menus -------------------------------------------------------------------
 
-// How many items the host's dialogs put at the top of each top-level menu.
-std::vector<int> g_added;
+// How many items the host's dialogs put at the top of each top-level menu
+// (by menu: a maximised document window puts its system menu first).
+std::map<HMENU, int> g_added;
 
 std::string plainCaption(const std::string& caption) {
   std::string out;
@@ -348,19 +354,19 @@ INT_PTR runDialogFromSpec(const HostDialogSpec& spec, DLGPROC procedure, LPARAM 
 bool openHostDialog(UINT command) {
   const HostDialogSpec* spec = hostDialogForCommand(static_cast<int>(command), app().versionWord);
   if (!spec) return false;
+  ++g_opened;
   runDialogFromSpec(*spec, hostDialogProc, reinterpret_cast<LPARAM>(spec));
   return true;
 }
 
+void setHostDialogsConfirmThemselves(bool on) { g_confirmThemselves = on; }
+int hostDialogsOpened() { return g_opened; }
+
 void buildHostDialogMenus() {
   HMENU bar = GetMenu(app().frame);
   if (!bar) return;
-  const int topLevel = GetMenuItemCount(bar);
-  g_added.resize(static_cast<size_t>(topLevel), 0);
-  for (int i = 0; i < topLevel; ++i) {
-    HMENU menu = GetSubMenu(bar, i);
-    for (; menu && g_added[static_cast<size_t>(i)] > 0; --g_added[static_cast<size_t>(i)]) DeleteMenu(menu, 0, MF_BYPOSITION);
-  }
+  for (auto& [menu, added] : g_added)
+    for (; added > 0; --added) DeleteMenu(menu, 0, MF_BYPOSITION);
   std::vector<int> seen;
   for (const HostDialogSpec& d : hostDialogTable()) {
     const int command = commandOnHost(d.commands, app().versionWord);
@@ -374,27 +380,26 @@ void buildHostDialogMenus() {
       start = slash + 1;
     }
     char text[64];
-    for (int i = 0; i < topLevel; ++i) {
-      if (GetMenuStringA(bar, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION) <= 0 ||
+    for (int i = 0; i < GetMenuItemCount(bar); ++i) {
+      HMENU top = GetSubMenu(bar, i);
+      if (!top || GetMenuStringA(bar, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION) <= 0 ||
           plainCaption(text) != plainCaption(parts[0]))
         continue;
-      int& added = g_added[static_cast<size_t>(i)];
-      HMENU menu = GetSubMenu(bar, i);
+      int& added = g_added[top];
+      HMENU menu = top;
       for (size_t p = 1; p + 1 < parts.size(); ++p) {
         int inner = GetMenuItemCount(menu);
         menu = p == 1 ? submenu(menu, parts[p], &added) : submenu(menu, parts[p], &inner);
       }
-      const int at = menu == GetSubMenu(bar, i) ? added++ : GetMenuItemCount(menu);
+      const int at = menu == top ? added++ : GetMenuItemCount(menu);
       InsertMenuA(menu, static_cast<UINT>(at), MF_BYPOSITION | MF_STRING, static_cast<UINT_PTR>(command),
                   parts.back().c_str());
     }
   }
   // A separator between the dialogs' items and the menu's own.
-  for (int i = 0; i < topLevel; ++i) {
-    HMENU menu = GetSubMenu(bar, i);
-    int& added = g_added[static_cast<size_t>(i)];
-    if (added > 0 && GetMenuItemCount(menu) > added) InsertMenuA(menu, static_cast<UINT>(added++), MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
-  }
+  for (auto& [menu, added] : g_added)
+    if (added > 0 && GetMenuItemCount(menu) > added)
+      InsertMenuA(menu, static_cast<UINT>(added++), MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
   DrawMenuBar(app().frame);
 }
 

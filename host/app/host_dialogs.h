@@ -21,6 +21,11 @@ INT_PTR runDialogFromSpec(const HostDialogSpec& spec, DLGPROC procedure, LPARAM 
 // Fills combo and list boxes and sets the initial check states of the
 // table's controls (for WM_INITDIALOG).
 void initDialogControls(HWND dialog, const HostDialogSpec& spec);
+// While on, each host dialog posts itself OK once it has initialised, so a
+// script can open one many times in a row (the "opendialog" command).
+void setHostDialogsConfirmThemselves(bool on);
+// How many host dialogs have opened since the host started.
+int hostDialogsOpened();
 // Puts the dialogs' menu items, with the command numbers of the host year
 // played, at the top of the main window's menus (again after a version change).
 void buildHostDialogMenus();

@@ -52,7 +52,8 @@ std::vector<HostDialogSpec> buildTable() {
                {label(100, "Articulation:"), palette(101, "Accent", 1), palette(102, "Staccato"), palette(103, "Tenuto"),
                 palette(104, "Marcato"), palette(105, "Fermata"), palette(106, "Trill"),
                 check(110, "Apply to &all notes in the region"), check(111, "Only to &first note of tied notes", kAutoCheckBox, 1),
-                radio(112, "&Above the staff", 1), radio(113, "&Below the staff"), push(114, "&Select...")}});
+                radio(112, "&Above the staff", 1), radio(113, "&Below the staff"), push(114, "&Select..."),
+                check(20110, "&Keep this dialog open")}});
   t.push_back({"Transpose", renumbered(16525, 16026), "Transpose", "&Utilities/&Transpose...", P,
                {radio(101, "&Diatonically", 1, kRadioButton), radio(102, "C&hromatically", 0, kRadioButton),
                 label(103, "Interval:"), combo(104, "Unison|Second|Third|Fourth|Fifth|Sixth|Seventh|Octave", 2),

@@ -426,6 +426,34 @@ bool hostdialogsCommand(const CommandLine&) {
   return true;
 }
 
+bool opendialogCommand(const CommandLine& line) {
+  // Opens a host dialog by its command, as a menu choice does (posted and
+  // taken from the queue), count times in a row, each confirming itself with
+  // OK once initialised; the time it all took is the one output that differs
+  // from run to run.
+  int64_t command = 0, count = 0;
+  if (!parseScriptInt(line.arg(1), &command) || !parseScriptInt(line.arg(2), &count) || count < 1) return line.usage();
+  const int before = hostDialogsOpened();
+  LARGE_INTEGER frequency, start, end;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  setHostDialogsConfirmThemselves(true);
+  for (int64_t i = 0; i < count; ++i) {
+    PostMessageA(app().frame, WM_COMMAND, static_cast<WPARAM>(command), 0);
+    pumpUntilIdle();
+  }
+  setHostDialogsConfirmThemselves(false);
+  QueryPerformanceCounter(&end);
+  const int opened = hostDialogsOpened() - before;
+  if (opened != count)
+    return line.fail("command " + std::to_string(command) + " opened " + std::to_string(opened) + " of " +
+                     std::to_string(count) + " dialogs");
+  const int64_t micro = (end.QuadPart - start.QuadPart) * 1000000 / frequency.QuadPart;
+  scriptOutput().line("opendialog " + std::to_string(command) + " " + std::to_string(count) + " times " +
+                      std::to_string(micro) + " us");
+  return true;
+}
+
 bool scoreinfoCommand(const CommandLine& line) {
   OpenDocument* d = currentDocument(line);
   if (!d) return false;
@@ -680,6 +708,7 @@ const std::vector<ScriptCommand>& scriptCommands() {
       // Menus, commands and modal windows
       {"menus", "", 0, menusCommand},
       {"hostdialogs", "", 0, hostdialogsCommand},
+      {"opendialog", "<command> <count>", 2, opendialogCommand},
       {"menu", "\"<caption>\"", 1, menuCommand},
       {"command", "<number>", 1, commandCommand},
       {"post", "<number>", 1, commandCommand},

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "control_snapshot.h"
+#include "dialog_template.h"
 #include "fx_host.h"
 #include "vxtools_dialogenhancerform.h"
 #include "vxtools_settings.h"
@@ -79,54 +80,6 @@ INT_PTR CALLBACK testDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
   }
 }
 
-// An in-memory dialog template.
-class Template {
- public:
-  Template(const char* caption, int count) {
-    DLGTEMPLATE t{};
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE;
-    t.cdit = static_cast<WORD>(count);
-    t.cx = 240;
-    t.cy = 150;
-    put(&t, sizeof t);
-    word(0);  // no menu
-    word(0);  // the dialog class
-    text(caption);
-  }
-  void item(WORD atom, const char* caption, int id, DWORD style, short x, short y, short cx, short cy) {
-    align();
-    DLGITEMTEMPLATE i{};
-    i.style = WS_CHILD | WS_VISIBLE | style;
-    i.x = x;
-    i.y = y;
-    i.cx = cx;
-    i.cy = cy;
-    i.id = static_cast<WORD>(id);
-    put(&i, sizeof i);
-    word(0xFFFF);
-    word(atom);
-    text(caption);
-    word(0);  // no creation data
-  }
-  const DLGTEMPLATE* get() const { return reinterpret_cast<const DLGTEMPLATE*>(bytes_.data()); }
-
- private:
-  void put(const void* p, size_t n) {
-    const auto* b = static_cast<const unsigned char*>(p);
-    bytes_.insert(bytes_.end(), b, b + n);
-  }
-  void word(WORD w) { put(&w, sizeof w); }
-  void text(const char* s) {
-    for (; *s; ++s) word(static_cast<unsigned char>(*s));
-    word(0);
-  }
-  void align() {
-    while (bytes_.size() % 4) bytes_.push_back(0);
-  }
-  std::vector<unsigned char> bytes_;
-};
-
-constexpr WORD kButton = 0x80, kEditAtom = 0x81, kStaticAtom = 0x82, kComboAtom = 0x85;
 
 HWND g_lastDialog = nullptr;
 HHOOK g_hook = nullptr;
@@ -140,20 +93,20 @@ LRESULT CALLBACK sendHook(int code, WPARAM wParam, LPARAM lParam) {
 }
 
 HWND openDialog(const char* caption = "Apply Articulation") {
-  Template t(caption, 13);
-  t.item(kEditAtom, "", kEdit, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP, 10, 10, 80, 12);
-  t.item(kButton, "Auto", kAutoCheck, BS_AUTOCHECKBOX, 10, 26, 60, 10);
-  t.item(kButton, "Manual", kManualCheck, BS_CHECKBOX, 80, 26, 60, 10);
-  t.item(kButton, "A", kRadioA, BS_AUTORADIOBUTTON, 10, 40, 40, 10);
-  t.item(kButton, "B", kRadioB, BS_AUTORADIOBUTTON, 60, 40, 40, 10);
-  t.item(kComboAtom, "", kCombo, CBS_DROPDOWNLIST | WS_VSCROLL, 10, 54, 80, 60);
-  t.item(kStaticAtom, "&Cue notes", kStatic, SS_LEFT, 100, 10, 60, 10);
-  t.item(kButton, "Note &shapes...", kPush, BS_PUSHBUTTON, 100, 54, 70, 14);
-  t.item(kStaticAtom, "Stems", kStaticOther, SS_LEFT, 100, 26, 60, 10);
-  t.item(kButton, "High", kHighCheck, BS_AUTOCHECKBOX, 100, 40, 40, 10);
-  t.item(kStaticAtom, "-", 0, SS_LEFT, 150, 40, 20, 10);  // identifier 0: never recorded
-  t.item(kButton, "OK", IDOK, BS_DEFPUSHBUTTON, 120, 120, 50, 14);
-  t.item(kButton, "Cancel", IDCANCEL, BS_PUSHBUTTON, 180, 120, 50, 14);
+  DialogTemplate t(caption, 13);
+  t.item(kEditClass, "", kEdit, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP, 10, 10, 80, 12);
+  t.item(kButtonClass, "Auto", kAutoCheck, BS_AUTOCHECKBOX, 10, 26, 60, 10);
+  t.item(kButtonClass, "Manual", kManualCheck, BS_CHECKBOX, 80, 26, 60, 10);
+  t.item(kButtonClass, "A", kRadioA, BS_AUTORADIOBUTTON, 10, 40, 40, 10);
+  t.item(kButtonClass, "B", kRadioB, BS_AUTORADIOBUTTON, 60, 40, 40, 10);
+  t.item(kComboClass, "", kCombo, CBS_DROPDOWNLIST | WS_VSCROLL, 10, 54, 80, 60);
+  t.item(kStaticClass, "&Cue notes", kStatic, SS_LEFT, 100, 10, 60, 10);
+  t.item(kButtonClass, "Note &shapes...", kPush, BS_PUSHBUTTON, 100, 54, 70, 14);
+  t.item(kStaticClass, "Stems", kStaticOther, SS_LEFT, 100, 26, 60, 10);
+  t.item(kButtonClass, "High", kHighCheck, BS_AUTOCHECKBOX, 100, 40, 40, 10);
+  t.item(kStaticClass, "-", 0, SS_LEFT, 150, 40, 20, 10);  // identifier 0: never recorded
+  t.item(kButtonClass, "OK", IDOK, BS_DEFPUSHBUTTON, 120, 120, 50, 14);
+  t.item(kButtonClass, "Cancel", IDCANCEL, BS_PUSHBUTTON, 180, 120, 50, 14);
   g_lastDialog = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), t.get(), nullptr, testDialogProc, 0);
   return g_lastDialog;
 }

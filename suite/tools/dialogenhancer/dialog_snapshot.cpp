@@ -2,6 +2,7 @@
 // children in z-order, and the stored lines put back control by control,
 // each only on a control of the class its letter names.  Win32.
 #include <string>
+#include <vector>
 
 #include "control_snapshot.h"
 #include "enhancer_state.h"
@@ -28,6 +29,33 @@ DialogItemValues HostDialogItemValues() {
 }  // namespace enhancer
 
 namespace {
+
+// The dialog's direct children from the top of the z-order, read in one
+// listing: under Wine each GetWindow(GW_HWNDNEXT) and GetDlgItem asks the
+// window server again.
+struct ChildList {
+  HWND dialog;
+  std::vector<HWND> children;
+};
+
+BOOL CALLBACK addDirectChild(HWND child, LPARAM list) {
+  auto* found = reinterpret_cast<ChildList*>(list);
+  if (GetAncestor(child, GA_PARENT) == found->dialog) found->children.push_back(child);
+  return TRUE;
+}
+
+std::vector<HWND> directChildren(HWND dialog) {
+  ChildList list{dialog, {}};
+  EnumChildWindows(dialog, addDirectChild, reinterpret_cast<LPARAM>(&list));
+  return list.children;
+}
+
+// The first direct child with the identifier, as GetDlgItem finds it.
+HWND childById(const std::vector<HWND>& children, int id) {
+  for (HWND child : children)
+    if (GetDlgCtrlID(child) == id) return child;
+  return nullptr;
+}
 
 struct Child {
   HWND window;
@@ -81,7 +109,7 @@ std::string TakeControlSnapshot(HWND dialog) {
   const DialogItemValues& values = enhancer::state().values;
   std::string snapshot;
   if (!dialog) return snapshot;
-  for (HWND window = GetWindow(dialog, GW_CHILD); window; window = GetWindow(window, GW_HWNDNEXT)) {
+  for (HWND window : directChildren(dialog)) {
     const int id = GetDlgCtrlID(window);
     if (id == 0) continue;
     const Child child = describe(window);
@@ -111,15 +139,16 @@ void ApplyControlSnapshot(HWND dialog, const std::string& snapshot) {
   const DialogItemValues values = enhancer::state().values;
   if (!dialog) return;
   const std::vector<SnapshotEntry> entries = ParseControlSnapshot(snapshot);
+  const std::vector<HWND> children = directChildren(dialog);
   for (const SnapshotEntry& e : entries) {
-    HWND window = GetDlgItem(dialog, e.id);
+    HWND window = childById(children, e.id);
     if (!window) continue;
     const Child child = describe(window);
     if (SnapshotLetterFits(e.letter, child.cls, child.style)) applyValue(dialog, e, child, values);
   }
   // The enabled states last: the clicks above may have changed them.
   for (const SnapshotEntry& e : entries) {
-    HWND window = GetDlgItem(dialog, e.id);
+    HWND window = childById(children, e.id);
     if (!window) continue;
     const Child child = describe(window);
     if (!SnapshotLetterFits(e.letter, child.cls, child.style)) continue;

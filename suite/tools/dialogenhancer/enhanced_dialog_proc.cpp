@@ -54,7 +54,11 @@ void drawIcon(HWND dialog) {
   GetWindowRect(dialog, &window);
   const Box icon = IconRect(window.right - window.left, captionMetrics());
   state().current.iconRect = RECT{icon.left, icon.top, icon.right, icon.bottom};
-  HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(ownModule(), MAKEINTRESOURCEA(101), IMAGE_BITMAP, 0, 0, 0));
+  // Loaded once: the caption is repainted at every activation.
+  State& s = state();
+  if (!s.iconBitmap)
+    s.iconBitmap = static_cast<HBITMAP>(LoadImageA(ownModule(), MAKEINTRESOURCEA(101), IMAGE_BITMAP, 0, 0, 0));
+  HBITMAP bitmap = s.iconBitmap;
   if (!bitmap) return;
   HDC dc = GetWindowDC(dialog);
   HDC memory = CreateCompatibleDC(dc);
@@ -63,7 +67,6 @@ void drawIcon(HWND dialog) {
   SelectObject(memory, old);
   DeleteDC(memory);
   ReleaseDC(dialog, dc);
-  DeleteObject(bitmap);
 }
 
 std::string windowText(HWND window) {

@@ -54,6 +54,7 @@ struct State {
   HBRUSH brush = nullptr;
   COLORREF brushColour = 0;
   dialogenhancer::SearchWords search;
+  HBITMAP iconBitmap = nullptr;  // the caption icon, loaded at its first drawing
 
   // The host's values of combo boxes and buttons (FX_GetDlgItemVal, FX_SetDlgItemVal).
   DialogItemValues values = HostDialogItemValues();

@@ -115,6 +115,8 @@ void FreeEnhancerData() {
   s.harvestTarget = nullptr;
   if (s.brush) DeleteObject(s.brush);
   s.brush = nullptr;
+  if (s.iconBitmap) DeleteObject(s.iconBitmap);
+  s.iconBitmap = nullptr;
 }
 
 dialogenhancer::EnhancedDialogTable& EnhancerRecords() { return state().records; }

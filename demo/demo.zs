@@ -12,6 +12,8 @@ front 1
 menus
 screenshot host-window.png
 screenshot plugin-menu.png menu 5
+# The suite's own menu, made from its plug-in menu items at the first document window.
+screenshot suite-menu.png menu 8
 answer dialog "Corda - Control Panel" select 108 3 screenshot control-panel.png press 1
 menu "Corda..."
 call cordalib.fxt pFTX_UserLanguage i16

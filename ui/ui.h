@@ -16,10 +16,11 @@
 //   Cancel button, the close box = mrCancel); then OnCloseQuery may refuse (the dialog stays, with the
 //   focus where the handler put it) and OnClose may say CloseAction::None; the windows are enabled
 //   again before the form hides.  WM_QUIT ends the loop with mrCancel and is posted again.
-// Dialog keys: Form::DialogKey takes Tab, Shift+Tab, arrows (on buttons), Return (focused button, else
-//   the Default one) and Escape (the Cancel button) unless the focused control asks for the key through
-//   WM_GETDLGCODE.  The modal loop calls it; for modeless forms the suite's keyboard hook calls
-//   Application::HandleDialogKey.  Alt+letter: Form::DialogChar presses the control whose caption has
+// Dialog keys: Form::DialogKey takes Tab, Shift+Tab, arrows (on buttons), Return or Execute (focused
+//   button, else the Default one) and Escape (the Cancel button) unless the focused control asks for the
+//   key through WM_GETDLGCODE.  The modal loop calls it; for modeless forms the suite's keyboard hook
+//   sends the active form (Application::ActiveForm, the form activated last) the dialog-key message
+//   CM_DIALOGKEY with the key, which runs DialogKey on the focused control and answers 1 when taken.  Alt+letter: Form::DialogChar presses the control whose caption has
 //   "&letter" (button click, check toggle, radio check, tab choice).
 // Ownership: a control is owned by the control it was added to (Add<T>(...)) and its window is a child
 //   of that control's window; a form is owned by whoever made it, its window by the owner HWND given.

@@ -140,6 +140,13 @@ ENTRY int16_t WINAPI pFTX_ToggleWindowSize(HWND window, int16_t restore, void* s
        state ? "set" : "null", force);
   return 1;
 }
+
+// The suite registers its notification callback at a served invocation and
+// unregisters it at termination.
+ENTRY int16_t WINAPI pCORDA_SetNotifyHook(void* callback, int16_t add) {
+  note("pCORDA_SetNotifyHook %s %d", callback ? "callback" : "null", add);
+  return 1;
+}
 #endif
 
 ENTRY int16_t WINAPI pFTX_LoadURL(const char* address) {
@@ -161,6 +168,7 @@ ENTRY int16_t WINAPI pFTX_LoadURL(const char* address) {
 #define pFTX_DurationString written_pFTX_DurationString
 #define pFTXW_ResolveShortcuts written_pFTXW_ResolveShortcuts
 #define pFTX_ToggleWindowSize written_pFTX_ToggleWindowSize
+#define pCORDA_SetNotifyHook written_pCORDA_SetNotifyHook
 #define pFTX_LoadURL written_pFTX_LoadURL
 
 #define FIXTURE_STUB_0(name)

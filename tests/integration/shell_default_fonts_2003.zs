@@ -1,13 +1,13 @@
-# From 2003 on the host's "Select Default Fonts" is the host's own: the
-# command reaches the host's window as posted, and the suite opens nothing.
-# Settings Transfer is offered.
+# From 2003 on the host's "Select Default Fonts" (35372 there) is the host's
+# own: the command reaches the host's window as posted, and the suite opens
+# nothing.  Settings Transfer is offered.
 version 0x08000000
 plugins
 new
 commands clear
-post 11708
+post 35372
 sequence commands
-  11708 posted
+  35372 posted
 end
 answer msgbox OK
 menu "&Settings Transfer..."

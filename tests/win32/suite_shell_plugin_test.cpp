@@ -82,10 +82,16 @@ void runHostDialog() {
   DialogBoxIndirectParamA(GetModuleHandleA(nullptr), &dialog.header, g_host, selfClosingDialog, 0);
 }
 
+// The menu commands the host gave the suite's items 0..5 (as the grouping finds them).
+constexpr int kFirstSuiteCommand = 600;
+
 LRESULT CALLBACK hostProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND) {
-    logLine("host command " + std::to_string(LOWORD(wParam)));
-    if (LOWORD(wParam) == kDialogCommand) runHostDialog();
+    const int command = LOWORD(wParam);
+    logLine("host command " + std::to_string(command));
+    if (command == static_cast<int>(kDialogCommand)) runHostDialog();
+    if (command >= kFirstSuiteCommand && command < kFirstSuiteCommand + 6)
+      FinaleExtensionInvoke(window, static_cast<int16_t>(command - kFirstSuiteCommand), 0, 0);
     return 0;
   }
   return DefWindowProcA(window, message, wParam, lParam);
@@ -184,6 +190,11 @@ void saveToolSettings() {
   logLine(std::string("save ") + kToolNames[I]);
 }
 
+int32_t runTransfer(suite::TBaseForm& window) {
+  logLine("transfer " + window.Name());
+  return 1;
+}
+
 template <int I>
 suite::ToolEntry recordingTool() {
   suite::ToolEntry entry{static_cast<suite::ToolId>(I), kToolNames[I]};
@@ -197,6 +208,7 @@ suite::ToolEntry recordingTool() {
   entry.shutdown = [](suite::TBaseForm& w) { logLine("shutdown " + w.Name()); };
   entry.loadSettings = loadToolSettings<I>;
   entry.saveSettings = saveToolSettings<I>;
+  if (I == static_cast<int>(suite::ToolId::SettingsTransfer)) entry.runPendingTransfer = runTransfer;
   return entry;
 }
 
@@ -347,6 +359,25 @@ TEST_F(SuiteHooksKeysTest, NoKeyIsRoutedWithAltHeld) {
   EXPECT_TRUE(IsWindowVisible(form->Handle()));
 }
 
+TEST_F(SuiteHooksKeysTest, NoKeyIsRoutedInsideTheFormsMenuOrSizeMoveLoop) {
+  // The system tells the form its loops with sent messages; the send-message
+  // hook keeps a flag for each while the form is the active window.
+  const struct {
+    UINT enter, exit;
+  } loops[] = {{WM_ENTERMENULOOP, WM_EXITMENULOOP}, {WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE}};
+  for (const auto& loop : loops) {
+    focusOn(form->NameEdit);
+    SendMessageA(form->Handle(), loop.enter, 0, 0);
+    press(VK_ESCAPE);
+    EXPECT_TRUE(suite::SequenceIs(g_log, {"host key 0x1B"})) << loop.enter;
+    EXPECT_TRUE(IsWindowVisible(form->Handle()));
+    SendMessageA(form->Handle(), loop.exit, 0, 0);
+    g_log.clear();
+    press(VK_ESCAPE);
+    EXPECT_TRUE(suite::SequenceIs(g_log, {"form hidden"})) << loop.exit;
+  }
+}
+
 TEST_F(SuiteHooksKeysTest, NoKeyIsRoutedWhileTheFormIsModal) {
   // The modal loop routes its own keys: Escape presses no Cancel button (there
   // is none), and the hook closes nothing; Return presses the default button,
@@ -406,12 +437,102 @@ TEST_F(SuiteToolRegistryTest, NotificationsVisitTheOpenWindowsInTheirOrders) {
   EXPECT_TRUE(suite::SequenceIs(g_log, {}));
 }
 
+// With the recording stand-in of cordalib loaded as the host loads it (by
+// its full path; the suite then finds it by name): invocations, requests that
+// re-enter through the host's window, and restoring collapsed windows.
+std::string fixtureLog(HMODULE fixture) {
+  auto log = reinterpret_cast<int32_t(WINAPI*)(char*, int32_t)>(
+      reinterpret_cast<void*>(GetProcAddress(fixture, "FixtureLog")));
+  std::string text(static_cast<size_t>(log(nullptr, 0)) + 1, '\0');
+  text.resize(static_cast<size_t>(log(&text[0], static_cast<int32_t>(text.size()))));
+  return text;
+}
+
+HMODULE g_library = nullptr;
+
+class SuiteShellWithLibraryTest : public SuiteHooksTest {
+ protected:
+  static void SetUpTestSuite() {
+    SuiteHooksTest::SetUpTestSuite();
+    if (g_library) return;
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string file(path);
+    file = file.substr(0, file.find_last_of('\\') + 1) + "CordaFixtures\\Recording\\cordalib.fxt";
+    g_library = LoadLibraryA(file.c_str());
+    ASSERT_NE(g_library, nullptr) << file;
+    auto setYear = reinterpret_cast<void(WINAPI*)(int32_t)>(
+        reinterpret_cast<void*>(GetProcAddress(g_library, "FixtureSetYear")));
+    setYear(2003);
+    for (int i = 0; i < 6; ++i) suite::Shell().menuCommands[i] = kFirstSuiteCommand + i;
+  }
+  void SetUp() override {
+    SuiteHooksTest::SetUp();
+    fixtureLog(g_library);
+  }
+  suite::ToolRegistry& tools = suite::ToolRegistry::Instance();
+};
+
+TEST_F(SuiteShellWithLibraryTest, AnInvocationBindsRegistersLearnsTheYearThenOpensTheTool) {
+  for (int i = 0; i < suite::kToolCount; ++i) tools.Window(static_cast<suite::ToolId>(i))->Hide();
+  g_log.clear();
+  EXPECT_EQ(FinaleExtensionInvoke(g_host, 3, 0, 0), 0);
+  EXPECT_EQ(fixtureLog(g_library),
+            "pCORDA_InitByFinale -> 1\npCORDA_Version -> 2\npCORDA_HandShake 2 14 -> 1\n"
+            "pCORDA_SetNotifyHook callback 1\npFTX_FinaleVersion -> 2003\n"
+            // the window shown and activated: restored, as every activation does
+            "pFTX_ToggleWindowSize window restore 1 state set force 0");
+  EXPECT_EQ(suite::HostYear(), 2003);
+  EXPECT_TRUE(IsWindowVisible(tools.Window(suite::ToolId::RehearsalFigures)->Handle()));
+}
+
+TEST_F(SuiteShellWithLibraryTest, RequestsReenterThroughTheHostsWindowAndLeaveNothingBehind) {
+  // Up to 2003 the suite's first menu command is sent to the host's window,
+  // which invokes the suite; the invocation serves the request.
+  EXPECT_EQ(suite::RequestTransfer(1), 1);
+  EXPECT_TRUE(suite::SequenceIs(g_log, {"host command 600", "transfer SettingsTransfer"}));
+  // A nudge: the invocation it causes does nothing; the next one opens its tool.
+  g_log.clear();
+  suite::NudgeHost();
+  EXPECT_TRUE(suite::SequenceIs(g_log, {"host command 600"}));
+  g_log.clear();
+  suite::OpenToolAt(0, 3);
+  EXPECT_TRUE(suite::SequenceIs(g_log, {"host command 600", "go to DialogEnhancer 3"}));
+  // Without the host's choosers the request answers 0 and is gone afterwards.
+  g_log.clear();
+  EXPECT_EQ(suite::RequestSelectionDialog(4), 0);
+  EXPECT_TRUE(suite::SequenceIs(g_log, {"host command 600"}));
+  EXPECT_FALSE(suite::Shell().requests.selection);
+  EXPECT_EQ(suite::Shell().requests.openAtSubItem, 0);
+  EXPECT_FALSE(suite::Shell().requests.skipNextInvocation);
+}
+
+TEST_F(SuiteShellWithLibraryTest, CollapsingSwitchedOffRestoresEveryShownWindow) {
+  for (int i = 0; i < suite::kToolCount; ++i) tools.Window(static_cast<suite::ToolId>(i))->Hide();
+  tools.Window(suite::ToolId::TempoViewer)->Show();
+  tools.Window(suite::ToolId::RazoVeri)->Show();
+  pumpFor(50);
+  fixtureLog(g_library);
+  const int16_t on = 1, off = 0;
+  suite::ShellNotify(5, 2, &on);
+  EXPECT_EQ(fixtureLog(g_library), "");
+  suite::ShellNotify(5, 2, &off);
+  EXPECT_EQ(fixtureLog(g_library),
+            "pFTX_ToggleWindowSize window restore 1 state set force 1\n"
+            "pFTX_ToggleWindowSize window restore 1 state set force 1");
+}
+
 // Last: termination in its order (every existing window closes, hidden or
 // not, then goes), after which the hooks see nothing.
 class SuiteHooksTerminationTest : public SuiteHooksTest {};
 
 TEST_F(SuiteHooksTerminationTest, TerminateSavesRemovesTheHooksThenFrees) {
+  // The library is still there (its single-copy mutex exists): the callback is unregistered.
+  HANDLE libraryMutex = CreateMutexA(nullptr, FALSE, "FinCorda2003");
+  fixtureLog(g_library);
   FinaleExtensionTerminate(0);
+  CloseHandle(libraryMutex);
+  EXPECT_EQ(fixtureLog(g_library), "pCORDA_SetNotifyHook callback 0");
   EXPECT_TRUE(suite::SequenceIs(g_log, {
                                            "save enhancer settings",
                                            "save RazoVeri",

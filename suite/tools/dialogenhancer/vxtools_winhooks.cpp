@@ -219,7 +219,4 @@ void RemoveDialogHooks() {
   g_menuLoop = g_sizeMoveLoop = false;
 }
 
-bool ActiveFormInMenuLoop() { return g_menuLoop; }
-bool ActiveFormInSizeMoveLoop() { return g_sizeMoveLoop; }
-
 }  // namespace suite

@@ -21,8 +21,4 @@ bool InstallDialogHooks(HWND hostFrame, HINSTANCE module);
 // FinaleExtensionTerminate, after the Dialog Enhancer saved its settings.
 void RemoveDialogHooks();
 
-// The send-message hook's loop flags about the suite's active form (for tests and diagnostics).
-bool ActiveFormInMenuLoop();
-bool ActiveFormInSizeMoveLoop();
-
 }  // namespace suite

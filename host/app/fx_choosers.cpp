@@ -33,7 +33,6 @@ constexpr ChooserKind kChooserKinds[] = {
 constexpr int kDefinitionList = 101, kNumberEdit = 103, kEditButton = 104;
 
 struct Selection {
-  uint32_t tag;
   int32_t value;
   bool changed = false;
   std::vector<int16_t> numbers;  // the list's entries
@@ -81,7 +80,7 @@ INT_PTR CALLBACK selectionProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
 // Runs a selection chooser; *outcome gets the call log's result part.
 int16_t runSelection(const char* caption, uint32_t tag, int32_t* value, int32_t* changed, std::string* outcome) {
   if (!value || !changed) return 0;
-  Selection s{tag, *value, false, {}};
+  Selection s{*value, false, {}};
   s.numbers = definitionNumbers(tag);
   HostDialogSpec spec{caption, {0, 0, 0, 0}, caption, "", DialogBehaviour::Plain,
                       {{DialogControlKind::Static, 100, "Definitions:"},

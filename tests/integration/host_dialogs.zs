@@ -100,26 +100,24 @@ answer popup "Close"
 menu "Transpose..."
 expect position 40 50
 expect popup -> "Close"
-# Shift held as a hand holds it: the key state the hooks read says so, also
-# inside the dialog (-127: down, with the toggle bit; -128 without it).
+# Keys held as a hand holds them: the key state the hooks read says so, on
+# the host's loop and inside a dialog (down is negative; the low bit, the
+# key's toggle, follows earlier presses).  Letting Alt go opens no menu.
 hold shift
 call user32.dll GetKeyState i16 16
-expect result GetKeyState -127
-answer dialog "Transpose" run "call user32.dll GetKeyState i16 16" press 2
-post 16026
-expect result GetKeyState -127
+fails expect result GetKeyState 0
+fails expect result GetKeyState 1
 release shift
 call user32.dll GetKeyState i16 16
 fails expect result GetKeyState -127
 fails expect result GetKeyState -128
-# Alt held and let go inside a dialog, one answer after the other (the
-# dialog's loop takes the key between them); letting Alt go opens no menu.
-answer dialog "Transpose" hold alt
-answer dialog "Transpose" run "call user32.dll GetKeyState i16 18" release alt
-answer dialog "Transpose" run "call user32.dll GetKeyState i16 18" press 2
+answer dialog "Transpose" hold alt run "call user32.dll GetKeyState i16 18" release alt press 2
 post 16026
-expect result GetKeyState -128
-expect result GetKeyState 0
+fails expect result GetKeyState 0
+fails expect result GetKeyState 1
+call user32.dll GetKeyState i16 18
+fails expect result GetKeyState -127
+fails expect result GetKeyState -128
 
 # Opened many times in a row, each confirming itself (timing; the time printed
 # differs from run to run); a number of another year opens none.

@@ -97,7 +97,8 @@ bool parseKeyChord(const std::string& text, KeyChord* chord);
 // accelerators see it.
 bool pressKeyChord(const KeyChord& chord, std::string* error);
 // Presses (down) or releases a key alone through the input queue, so it is
-// held as a user holds it: GetKeyState sees it once its message was taken.
+// held as a user holds it, runs the message loop so its message is taken,
+// and puts the key's state into the thread's key state too (GetKeyState).
 bool holdKey(WORD key, bool down, std::string* error);
 // A right click of the window at a screen point, posted: in its non-client
 // area (the caption) as WM_NCRBUTTONDOWN with the window's hit-test code,

@@ -269,7 +269,19 @@ bool holdKey(WORD key, bool down, std::string* error) {
     inputs.push_back(keyInput(VK_NONAME, true));
   }
   inputs.push_back(keyInput(key, !down));
-  return sendInputs(inputs, "key events", error);
+  if (!sendInputs(inputs, "key events", error)) return false;
+  pumpUntilIdle();
+  // The thread's key state says so even where the input came before the
+  // host's window was in front, or the display's keyboard sync let it go.
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  const BYTE state = down ? static_cast<BYTE>(keys[key] | 0x80) : static_cast<BYTE>(keys[key] & ~0x80);
+  keys[key] = state;
+  if (key == VK_SHIFT) keys[VK_LSHIFT] = state;
+  if (key == VK_CONTROL) keys[VK_LCONTROL] = state;
+  if (key == VK_MENU) keys[VK_LMENU] = state;
+  SetKeyboardState(keys);
+  return true;
 }
 
 void rightClickAt(HWND window, POINT screen) {

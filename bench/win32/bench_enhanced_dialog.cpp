@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog_item_values.h"
 #include "dialog_template.h"
 #include "fx_host.h"
 #include "vxtools_dialogenhancerform.h"
@@ -31,20 +32,6 @@ LRESULT CALLBACK sendHook(int code, WPARAM wParam, LPARAM lParam) {
     suite::OnHostMessage(m->message, m->wParam, m->lParam, m->hwnd);
   }
   return CallNextHookEx(g_hook, code, wParam, lParam);
-}
-
-// The host's item values, as the test host answers them.
-int32_t getValue(HWND dialog, int item, int kind) {
-  return kind == hostapi::kComboBoxEntry ? static_cast<int32_t>(SendDlgItemMessageA(dialog, item, CB_GETCURSEL, 0, 0)) + 1
-                                         : IsDlgButtonChecked(dialog, item) == BST_CHECKED;
-}
-int16_t setValue(HWND dialog, int item, int kind, int32_t value) {
-  if (kind == hostapi::kComboBoxEntry) {
-    SendDlgItemMessageA(dialog, item, CB_SETCURSEL, static_cast<WPARAM>(value - 1), 0);
-  } else {
-    CheckDlgButton(dialog, item, value ? BST_CHECKED : BST_UNCHECKED);
-  }
-  return 1;
 }
 
 // Confirms itself once it has initialised, as the host's dialogs do for timing.
@@ -121,7 +108,7 @@ int main(int argc, char** argv) {
     if (part == "no-settings") record.settingsMode = 0;
     if (part == "no-revert") record.altRevert = 0;
   }
-  suite::SetDialogItemValues(suite::DialogItemValues{getValue, setValue});
+  suite::SetDialogItemValues(suite::DialogItemValues{MessageItemValue, SetMessageItemValue});
   g_hook = SetWindowsHookExA(WH_CALLWNDPROC, sendHook, nullptr, GetCurrentThreadId());
   const DialogTemplate t = makeTemplate();
   // Warm-up of both; the first enhanced opening stores the snapshot the others apply.

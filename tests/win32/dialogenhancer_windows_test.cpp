@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "control_snapshot.h"
+#include "dialog_item_values.h"
 #include "dialog_template.h"
 #include "fx_host.h"
 #include "vxtools_dialogenhancerform.h"
@@ -36,20 +37,13 @@ enum : int { kEdit = 10, kAutoCheck = 11, kManualCheck = 12, kRadioA = 13, kRadi
 std::vector<std::string> g_log;  // item values and the dialog's notifications, in order
 
 int32_t logGet(HWND dialog, int item, int kind) {
-  int32_t value = kind == hostapi::kComboBoxEntry
-                      ? static_cast<int32_t>(SendDlgItemMessageA(dialog, item, CB_GETCURSEL, 0, 0)) + 1
-                      : IsDlgButtonChecked(dialog, item) == BST_CHECKED;
+  const int32_t value = MessageItemValue(dialog, item, kind);
   g_log.push_back("get " + std::to_string(item) + " " + std::to_string(kind) + " -> " + std::to_string(value));
   return value;
 }
 int16_t logSet(HWND dialog, int item, int kind, int32_t value) {
   g_log.push_back("set " + std::to_string(item) + " " + std::to_string(kind) + " " + std::to_string(value));
-  if (kind == hostapi::kComboBoxEntry) {
-    SendDlgItemMessageA(dialog, item, CB_SETCURSEL, static_cast<WPARAM>(value - 1), 0);
-  } else {
-    CheckDlgButton(dialog, item, value ? BST_CHECKED : BST_UNCHECKED);
-  }
-  return 1;
+  return SetMessageItemValue(dialog, item, kind, value);
 }
 
 // The dialog's own procedure: fills the combo box, toggles the manual check

@@ -52,4 +52,7 @@ unload
 # Only the copy is kept for the next session; no "Last" or "Original".
 registry "Software\\RAZorezaz\\Zelto\\167772160\\Dlgs\\16026"
 expect value "Paste" sz "R101,0\x0D\x0AR102,1\x0D\x0AD104,5\x0D\x0AR105,1\x0D\x0AR106,0\x0D\x0AE108,0\x0D\x0AC109,0\x0D\x0AC110,1\x0D\x0AC111,2\x0D\x0A"
-fails expect value "Last" sz ""
+registry "Software\\RAZorezaz\\Zelto\\167772160\\Dlgs\\16026" "Last"
+expect value "Last" missing
+registry "Software\\RAZorezaz\\Zelto\\167772160\\Dlgs\\16026" "Original"
+expect value "Original" missing

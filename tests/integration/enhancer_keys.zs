@@ -19,11 +19,11 @@ menu "Apply Articulation..."
 expect read 104 "Marcato" checked
 
 # Alt: "Revert" while held; Cancel puts the opening state back and stays.
+# (The key is held again in the answer that presses Cancel: the display's
+# keyboard sync may let a key go between two answers.)
 answer dialog "Apply Articulation" click 106 check 110 hold alt
-answer dialog "Apply Articulation" read 2 read 106 press 2
-answer dialog "Apply Articulation" read 104 read 106 read 110 release alt
-answer dialog "Apply Articulation" read 2 hold alt hold shift
-answer dialog "Apply Articulation" press 2
+answer dialog "Apply Articulation" hold alt read 2 read 106 press 2 read 104 read 106 read 110 release alt
+answer dialog "Apply Articulation" read 2 hold alt hold shift press 2
 menu "Apply Articulation..."
 expect read 2 "Revert"
 expect read 106 "Trill" checked

@@ -33,6 +33,7 @@ expect value "Prefs" binary 010001000101A0007800
 registry "Software\\RAZorezaz\\Zelto\\167772160\\Dlgs\\16016"
 expect value "Last" sz "B101,0\x0D\x0AB102,0\x0D\x0AB103,1\x0D\x0AB104,0\x0D\x0AB105,0\x0D\x0AB106,0\x0D\x0AC110,1\x0D\x0AC111,1\x0D\x0AR112,0\x0D\x0AR113,1\x0D\x0AC20110,1\x0D\x0A"
 expect value "Original" sz "B101,1\x0D\x0AB102,0\x0D\x0AB103,0\x0D\x0AB104,0\x0D\x0AB105,0\x0D\x0AB106,0\x0D\x0AC110,0\x0D\x0AC111,1\x0D\x0AR112,1\x0D\x0AR113,0\x0D\x0AC20110,0\x0D\x0A"
-fails expect value "Paste" sz ""
+registry "Software\\RAZorezaz\\Zelto\\167772160\\Dlgs\\16016" "Paste"
+expect value "Paste" missing
 registry "Software\\RAZorezaz\\Zelto" "DlgEnhanceGeneral"
 expect value "DlgEnhanceGeneral" binary 01000100000004000100010001000000010000000100010001000C0001000000000001000100

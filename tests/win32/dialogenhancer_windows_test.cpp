@@ -282,6 +282,31 @@ TEST_F(DialogEnhancer, SettingsAndPositionRememberedAcrossTwoOpenings) {
   DestroyWindow(dialog);
 }
 
+TEST_F(DialogEnhancer, WhileTheHostRunsActsAsOnAndOriginalNeedsNoAltRevert) {
+  auto& staves = suite::EnhancerRecords()[3];  // "Staff/New Staves"
+  staves.positionMode = staves.settingsMode = 2;
+  staves.altRevert = 0;
+  suite::NotePendingCommand(28027);
+  HWND dialog = openDialog("New Staves");
+  ASSERT_TRUE(enhanced(dialog));
+  ASSERT_TRUE(staves.originalSettings);  // stored at the first opening, Alt-revert off
+  EXPECT_EQ(staves.originalSettings->substr(0, 6), "E10,\r\n");
+  SetDlgItemTextA(dialog, kEdit, "3");
+  SetWindowPos(dialog, nullptr, 77, 66, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+  suite::NotePendingCommand(28027);
+  dialog = openDialog("New Staves");
+  char text[16] = "";
+  GetDlgItemTextA(dialog, kEdit, text, sizeof text);
+  EXPECT_STREQ(text, "3");
+  EXPECT_EQ(position(dialog).x, 77);
+  EXPECT_EQ(position(dialog).y, 66);
+  SendMessageA(dialog, WM_COMMAND, 34466, 0);  // Original/Default settings
+  GetDlgItemTextA(dialog, kEdit, text, sizeof text);
+  EXPECT_STREQ(text, "");
+  DestroyWindow(dialog);
+}
+
 TEST_F(DialogEnhancer, AltRevertAndTheRevertLabel) {
   suite::NotePendingCommand(kApplyArticulation);
   HWND dialog = openDialog();

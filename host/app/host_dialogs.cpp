@@ -41,8 +41,6 @@ class TemplateWriter {
   void alignDword() {
     if (words_.size() % 2) word(0);
   }
-  size_t size() const { return words_.size(); }
-  void patch(size_t at, WORD w) { words_[at] = w; }
 
  private:
   std::vector<WORD> words_;  // WORD-aligned by construction; DWORD alignment by alignDword

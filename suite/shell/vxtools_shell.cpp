@@ -9,7 +9,6 @@
 #include "fx_host.h"
 #include "host_commands.h"
 #include "plugin_entry.h"
-#include "vxtools_hostchoosers.h"
 #include "vxtools_sharedframe.h"
 #include "vxtools_shellnotify.h"
 #include "vxtools_toolregistry.h"
@@ -42,12 +41,14 @@ class Win32ShellServices : public ShellServices {
   int FinaleYear() override { return cordalink::pFTX_FinaleVersion(); }
   void EnsureSharedFrame() override { SharedFrame(); }
   int16_t SelectionDialog(int16_t kind, int32_t* value, int32_t* changed) override {
-    return HostSelectionDialog(g_hostWindow, kind, value, changed);
+    return hostapi::FX_SelectionDialog(g_hostWindow, kind, value, changed);
   }
   int16_t ExpressionDialog(int32_t* value, int32_t* changed, void* record) override {
-    return HostExpressionDialog(g_hostWindow, value, changed, record);
+    return hostapi::FX_SelectExpressionDialog(g_hostWindow, value, changed, record);
   }
-  int16_t FontDialog(const FontDialogRequest& r) override { return HostFontDialog(r); }
+  int16_t FontDialog(const FontDialogRequest& r) override {
+    return hostapi::FX_FontDialog(static_cast<HWND>(r.window), r.font, r.sample, r.minimumSize, r.maximumSize);
+  }
   void RedrawMusic() override { hostapi::FX_RedrawMusic(); }
   void OpenDefaultFonts(void* parent) override {
     ToolRegistry::Instance().Open(ToolId::DefaultFonts, static_cast<HWND>(parent), 0);
@@ -117,8 +118,8 @@ int32_t ServeShellInvocation(HWND parent, int16_t itemIndex) {
 int TriggerReentry() { return g_operations.TriggerReentry(); }
 int32_t RequestSelectionDialog(int16_t kind) { return g_operations.RequestSelectionDialog(kind); }
 int32_t RequestExpressionDialog(void* callerRecord) { return g_operations.RequestExpressionDialog(callerRecord); }
-int32_t RequestFontDialog(HWND window, void* first, void* second, int16_t third, int16_t fourth) {
-  return g_operations.RequestFontDialog(FontDialogRequest{window, first, second, third, fourth});
+int32_t RequestFontDialog(HWND window, void* font, const char* sample, int16_t minimumSize, int16_t maximumSize) {
+  return g_operations.RequestFontDialog(FontDialogRequest{window, font, sample, minimumSize, maximumSize});
 }
 void RequestDefaultFonts(bool open) { g_operations.RequestDefaultFonts(open); }
 int32_t RequestTransfer(int16_t action) { return g_operations.RequestTransfer(action); }

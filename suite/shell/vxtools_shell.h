@@ -43,7 +43,8 @@ int32_t ServeShellInvocation(HWND parent, int16_t itemIndex);
 int TriggerReentry();
 int32_t RequestSelectionDialog(int16_t kind);
 int32_t RequestExpressionDialog(void* callerRecord);
-int32_t RequestFontDialog(HWND window, void* first, void* second, int16_t third, int16_t fourth);
+// The host's font dialog on a 6-byte font entry with a sample text (FX_FontDialog).
+int32_t RequestFontDialog(HWND window, void* font, const char* sample, int16_t minimumSize, int16_t maximumSize);
 void RequestDefaultFonts(bool open);
 int32_t RequestTransfer(int16_t action);
 int OpenToolAt(int16_t toolIndex, int16_t subItem);

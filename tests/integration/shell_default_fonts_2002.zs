@@ -1,5 +1,5 @@
 # Up to 2002 the host's "Select Default Fonts" (11708) opens the suite's
-# Default Fonts window instead: the message-filter hook takes the command out
+# Default Fonts window instead of the host's dialog: the message-filter hook takes the command out
 # of the host's loop, asks for it as a host-context request, and the suite's
 # own menu command (sent, on hosts up to 2003) brings the host back into the
 # suite, where the request is served.  A request whose re-entry never reached

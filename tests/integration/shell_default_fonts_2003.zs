@@ -1,6 +1,6 @@
 # From 2003 on the host's "Select Default Fonts" (35372 there) is the host's
-# own: the command reaches the host's window as posted and opens the host's
-# dialog; the suite opens nothing.  Settings Transfer is offered.
+# own: the command reaches the host's window as posted and the host's dialog
+# opens; the suite opens nothing.  Settings Transfer is offered.
 version 0x08000000
 plugins
 new

@@ -17,6 +17,7 @@
 #include "vxtools_helpers.h"
 #include "corda_binding.h"
 #include "fx_host.h"
+#include "read_log_export.h"
 #include "vxtools_settings.h"
 
 const uint32_t hostapi::kCallerVersionWord = 0x0A010000;
@@ -405,13 +406,7 @@ TEST(PublishedFunctions, OnlyCodeOfALoadedModuleIsCalled) {
 
 // Last in this program: the binding stays for the process.  The recording
 // stand-in of cordalib, loaded as the host loads it, logs the collapse calls.
-std::string fixtureLog(HMODULE fixture) {
-  auto log = reinterpret_cast<int32_t(WINAPI*)(char*, int32_t)>(
-      reinterpret_cast<void*>(GetProcAddress(fixture, "FixtureLog")));
-  std::string text(static_cast<size_t>(log(nullptr, 0)) + 1, '\0');
-  text.resize(static_cast<size_t>(log(&text[0], static_cast<int32_t>(text.size()))));
-  return text;
-}
+std::string fixtureLog(HMODULE fixture) { return zelto_test::readLogExport(fixture); }
 
 TEST_F(BaseFormTest, ZZ_CollapsesThroughTheLibraryUnlessSwitchedOff) {
   char path[MAX_PATH] = {};

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "plugin_entry.h"
+#include "read_log_export.h"
 #include "shell_sequence.h"
 #include "ui.h"
 #include "vxtools_baseform.h"
@@ -440,13 +441,7 @@ TEST_F(SuiteToolRegistryTest, NotificationsVisitTheOpenWindowsInTheirOrders) {
 // With the recording stand-in of cordalib loaded as the host loads it (by
 // its full path; the suite then finds it by name): invocations, requests that
 // re-enter through the host's window, and restoring collapsed windows.
-std::string fixtureLog(HMODULE fixture) {
-  auto log = reinterpret_cast<int32_t(WINAPI*)(char*, int32_t)>(
-      reinterpret_cast<void*>(GetProcAddress(fixture, "FixtureLog")));
-  std::string text(static_cast<size_t>(log(nullptr, 0)) + 1, '\0');
-  text.resize(static_cast<size_t>(log(&text[0], static_cast<int32_t>(text.size()))));
-  return text;
-}
+std::string fixtureLog(HMODULE fixture) { return zelto_test::readLogExport(fixture); }
 
 HMODULE g_library = nullptr;
 

@@ -16,13 +16,14 @@ namespace suite {
 
 constexpr int kDefaultFontsPendingCommand = 1726;
 
-// The five parameters of the host's font dialog, passed through as given.
+// The five parameters of the host's font dialog, passed through as given:
+// the owner window, the font entry, the sample text, the size bounds.
 struct FontDialogRequest {
   void* window = nullptr;
-  void* first = nullptr;
-  void* second = nullptr;
-  int16_t third = 0;
-  int16_t fourth = 0;
+  void* font = nullptr;            // 6 bytes: font number, size, style
+  const char* sample = nullptr;
+  int16_t minimumSize = 0;
+  int16_t maximumSize = 0;
 };
 
 struct PendingRequests {

@@ -52,7 +52,7 @@ class RecordingShell : public ShellServices, public ShellHost {
     return chooserResult;
   }
   int16_t FontDialog(const FontDialogRequest& r) override {
-    log.push_back("font " + std::to_string(r.third) + " " + std::to_string(r.fourth));
+    log.push_back("font " + std::to_string(r.minimumSize) + " " + std::to_string(r.maximumSize));
     return fontResult;
   }
   void RedrawMusic() override { log.push_back("redraw"); }

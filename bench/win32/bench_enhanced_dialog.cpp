@@ -15,6 +15,7 @@
 
 #include "dialog_item_values.h"
 #include "dialog_template.h"
+#include "enhancer_feed_hook.h"
 #include "fx_host.h"
 #include "vxtools_dialogenhancerform.h"
 
@@ -24,15 +25,6 @@ namespace {
 
 constexpr int kApplyArticulation = 16016;  // on the 2005 host
 
-HHOOK g_hook = nullptr;
-
-LRESULT CALLBACK sendHook(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == HC_ACTION) {
-    const auto* m = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    suite::OnHostMessage(m->message, m->wParam, m->lParam, m->hwnd);
-  }
-  return CallNextHookEx(g_hook, code, wParam, lParam);
-}
 
 // Confirms itself once it has initialised, as the host's dialogs do for timing.
 INT_PTR CALLBACK dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
@@ -109,7 +101,7 @@ int main(int argc, char** argv) {
     if (part == "no-revert") record.altRevert = 0;
   }
   suite::SetDialogItemValues(suite::DialogItemValues{MessageItemValue, SetMessageItemValue});
-  g_hook = SetWindowsHookExA(WH_CALLWNDPROC, sendHook, nullptr, GetCurrentThreadId());
+  const EnhancerFeedHook feedHook;
   const DialogTemplate t = makeTemplate();
   // Warm-up of both; the first enhanced opening stores the snapshot the others apply.
   block(t, owner, false, 3);
@@ -143,7 +135,6 @@ int main(int argc, char** argv) {
   std::printf("plain      %10.0f\n", median(plain));
   std::printf("enhanced   %10.0f\n", median(enhanced));
   std::printf("ratio      %10.3f (target: at most 1.20)\n", median(enhanced) / median(plain));
-  UnhookWindowsHookEx(g_hook);
   suite::FreeEnhancerData();
   DestroyWindow(owner);
   return 0;

@@ -18,6 +18,7 @@
 #include "control_snapshot.h"
 #include "dialog_item_values.h"
 #include "dialog_template.h"
+#include "enhancer_feed_hook.h"
 #include "fx_host.h"
 #include "vxtools_dialogenhancerform.h"
 #include "vxtools_settings.h"
@@ -76,15 +77,6 @@ INT_PTR CALLBACK testDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 
 
 HWND g_lastDialog = nullptr;
-HHOOK g_hook = nullptr;
-
-LRESULT CALLBACK sendHook(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == HC_ACTION) {
-    const auto* m = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    suite::OnHostMessage(m->message, m->wParam, m->lParam, m->hwnd);
-  }
-  return CallNextHookEx(g_hook, code, wParam, lParam);
-}
 
 HWND openDialog(const char* caption = "Apply Articulation") {
   DialogTemplate t(caption, 13);
@@ -179,10 +171,10 @@ class DialogEnhancer : public ::testing::Test {
                             wc.hInstance, nullptr);
     suite::LoadEnhancerSettings(kVersion, host_);
     suite::SetDialogItemValues(suite::DialogItemValues{logGet, logSet});
-    g_hook = SetWindowsHookExA(WH_CALLWNDPROC, sendHook, nullptr, GetCurrentThreadId());
+    hook_ = new EnhancerFeedHook;
   }
   static void TearDownTestSuite() {
-    UnhookWindowsHookEx(g_hook);
+    delete hook_;
     suite::FreeEnhancerData();
     DestroyWindow(host_);
     clearStoredSettings();
@@ -197,8 +189,10 @@ class DialogEnhancer : public ::testing::Test {
     pump();
   }
   static HWND host_;
+  static EnhancerFeedHook* hook_;
 };
 HWND DialogEnhancer::host_ = nullptr;
+EnhancerFeedHook* DialogEnhancer::hook_ = nullptr;
 
 TEST_F(DialogEnhancer, OnlyThePendingCommandsDialogIsEnhanced) {
   HWND plain = openDialog();  // nothing pending

@@ -1,5 +1,6 @@
 # The demo: the test host with both plug-ins on the sample score.
 clearkey "Software\\Corda"
+clearkey "Software\\RAZorezaz\\Zelto"
 version 0x0A000000
 plugins
 # The suite's splash, in the screen's upper right corner, as at every start-up.
@@ -18,6 +19,15 @@ menu "Corda..."
 call cordalib.fxt pFTX_UserLanguage i16
 answer msgbox OK
 menu "&Rehearsal Figures..."
+# The Dialog Enhancer on a host dialog: chosen settings and a new place are
+# remembered from one opening to the next; the caption shows the
+# enhancement icon, whose menu the second opening lists.
+answer dialog "Apply Articulation" click 103 check 110 move 300 200 press 1
+menu "Apply Articulation..."
+answer dialog "Apply Articulation" read 103 read 110 position screenshot enhanced-dialog.png rightclick -31 11
+answer popup list
+answer dialog "Apply Articulation" press 2
+menu "Apply Articulation..."
 record SOMS 9 0
 record SOMN 2 0
 record txbl 2 0

@@ -650,6 +650,13 @@ bool clearkeyCommand(const CommandLine& line) {
   return true;
 }
 
+bool unloadCommand(const CommandLine&) {
+  // Terminates the plug-ins now, as the end of the script would, so a script
+  // can check what termination leaves behind (registry values, files).
+  unloadPlugins([](const std::string& text) { scriptOutput().line(text); });
+  return true;
+}
+
 bool failsCommand(const CommandLine& line) {
   // The rest of the line is a command that must fail; its message is a result.
   const std::string inner = line.rest();
@@ -749,6 +756,7 @@ const std::vector<ScriptCommand>& scriptCommands() {
       {"clearkey", "\"<subkey of HKEY_CURRENT_USER>\"", 1, clearkeyCommand},
       {"fails", "<command ...>", 1, failsCommand},
       {"screenshot", "<file.png> [menu <position> | screen]", 1, screenshotCommand},
+      {"unload", "", 0, unloadCommand},
       {"quit", "", 0, quitCommand},
   });
   return table;

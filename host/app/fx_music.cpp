@@ -61,7 +61,7 @@ FX_EXPORT void* WINAPI FX_LoadTGF(int32_t first, int32_t staff, int32_t measure,
   Bytes entries;
   int count = 0;
   const auto in16 = [](int32_t v) { return v >= -32768 && v <= 32767; };
-  if (!d || !in16(first) || !in16(staff) || !in16(measure) ||
+  if (!d || !in16(first) || !in16(staff) || !in16(measure) || layer < 0 || layer >= kLayers ||
       !frameEntries(d->doc.records, static_cast<int16_t>(staff), static_cast<int16_t>(measure),
                     static_cast<int16_t>(layer), &entries, &count)) {
     app().calls.add(line + " -> null");

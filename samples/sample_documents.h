@@ -9,13 +9,19 @@
 
 namespace zsamples {
 
-// "Sample Score": 32 measures, 9 staves, 8 systems on 3 pages, page texts,
+// "Sample Score": 32 measures, 9 staves, 8 systems on 3 pages, page texts, notes,
 // expressions and tempo markings.
 zhost::Document buildSampleScore();
 
 // "Second Score": a smaller document with other options, measure numbers that
 // restart in each region, and a page whose layout has not been computed.
 zhost::Document buildSecondScore();
+
+// A score the size of an orchestral work for benchmarks (the generator's
+// --large option): `measures` measures of 4/4 and `staves` staves, four
+// quarter notes in every measure of every staff, a second layer on every
+// fourth staff, tempo markings and expressions on measures and notes.
+zhost::Document buildLargeScore(int measures, int staves);
 
 struct SampleFile {
   std::string fileName;

@@ -195,7 +195,7 @@ bool createFrameWindow(int showCommand) {
   InitCommonControlsEx(&icc);
 
   if (!registerWindowClass(kFrameClass, frameProc, COLOR_APPWORKSPACE) || !registerDocumentWindowClass() ||
-      !registerBitmapButtonClass())
+      !registerBitmapButtonClass() || !registerMassEditWindowClass())
     return false;
   ACCEL keys[] = {
       {FCONTROL | FVIRTKEY, 'Z', static_cast<WORD>(kCmdUndo)},

@@ -188,6 +188,7 @@ void MainMenu::Changed() {
 PopupMenu::PopupMenu() { CreateSubMenu(false); }
 
 void PopupMenu::Popup(int x, int y) {
+  PopupPoint = POINT{x, y};
   if (OnPopup) {
     try {
       OnPopup();

@@ -97,6 +97,7 @@ class PopupMenu : public MenuItem {
   // runs before Popup returns.  The menu's modal loop belongs to the system.
   void Popup(int x, int y);
   Control* PopupComponent = nullptr;  // the control it was last shown for
+  POINT PopupPoint{};                  // where it was last asked for, on the screen (set before OnPopup)
   std::function<void()> OnPopup;
 };
 

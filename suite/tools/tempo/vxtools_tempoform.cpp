@@ -61,6 +61,11 @@ TTempoForm::TTempoForm(HWND host) : TBaseForm(host, "TTempoForm", "Tempo Viewer"
       key = 0;
     }
   };
+  TempoListView->OnMouseDown = [this](ui::MouseButton button, ui::ShiftState, int x, int y) {
+    if (button != ui::MouseButton::Right) return;
+    rightClickHit_ = TempoListView->SubItemAt(x, y);
+    rightClickPending_ = true;
+  };
   OnResize = [this] { LayOut(); };
   BuildMenus();
   TempoListView->PopupMenuRef = &TempoListMenu;
@@ -174,6 +179,29 @@ void TTempoForm::FillColumns() {
   if (selected >= 0 && selected < TempoListView->Count()) TempoListView->SetSelected(selected, true);
 }
 
+// The rows of removed elements leave the list; the others keep their texts
+// (no measure text is asked for again) and point to their element's new index.
+void TTempoForm::RemoveRows(const std::vector<int>& elements) {
+  if (elements.empty()) return;
+  list_.removeRows(elements);
+  TempoListView->BeginUpdate();
+  for (int i = TempoListView->Count() - 1; i >= 0; --i) {
+    auto* row = TempoListView->DataAs<RowData>(i);
+    if (!row) continue;
+    int below = 0;
+    bool removed = false;
+    for (int e : elements) {
+      removed = removed || e == row->element;
+      below += e < row->element;
+    }
+    if (removed)
+      TempoListView->DeleteItem(i);
+    else
+      row->element -= below;
+  }
+  TempoListView->EndUpdate();
+}
+
 void TTempoForm::ShowDetails() {
   tempo::TempoDetails d;
   const std::vector<int> selection = TempoListView->SelectedIndexes();
@@ -201,9 +229,19 @@ void TTempoForm::ShowDetails() {
 // The clicked row: the one under the mouse, else the selected one when exactly
 // one is selected; the column under the mouse.
 void TTempoForm::TempoListMenuPopup() {
-  int subItem = -1;
-  int item = ListViewHitTest(TempoListView, subItem);
-  clickedColumn_ = item >= 0 ? subItem : -1;
+  // The cell the right button went down on: the pointer may have moved since
+  // (the position the context menu message carries is not always the click's).
+  ui::ListHit hit;
+  if (rightClickPending_) {
+    hit = rightClickHit_;
+  } else {
+    POINT at = TempoListMenu.PopupPoint;
+    ScreenToClient(TempoListView->Handle(), &at);
+    hit = TempoListView->SubItemAt(at.x, at.y);
+  }
+  rightClickPending_ = false;
+  int item = hit.item;
+  clickedColumn_ = item >= 0 ? hit.subItem : -1;
   if (item < 0 && TempoListView->SelCount() == 1) item = TempoListView->ItemIndex();
   clickedRow_ = -1;
   if (item >= 0) {
@@ -264,8 +302,7 @@ void TTempoForm::DeleteSelected() {
   const tempo::DeleteResult result = tempo::runDeletion(document_, plan);
   document_.beforeEndEdit = nullptr;
   if (result.documentChanged && plan.redraw) hostapi::FX_RedrawMusic();
-  list_.removeRows(result.removedRows);
-  FillColumns();
+  RemoveRows(result.removedRows);
   ShowDetails();
   if (result.failed)
     MessageBoxQuiet(Handle(), "The tempo list could not be changed in the document.", MB_OK | MB_ICONERROR,

@@ -51,6 +51,7 @@ class TTempoForm : public TBaseForm {
  private:
   void BuildMenus();
   void FillColumns();
+  void RemoveRows(const std::vector<int>& elements);
   void ShowDetails();
   void LayOut();
   void TempoListMenuPopup();
@@ -63,6 +64,8 @@ class TTempoForm : public TBaseForm {
   bool rebuildOnActivation_ = true;
   int clickedRow_ = -1;
   int clickedColumn_ = -1;
+  ui::ListHit rightClickHit_;
+  bool rightClickPending_ = false;
 
   ui::MenuItem* deleteItem_ = nullptr;
   ui::MenuItem* objectColorItem_ = nullptr;

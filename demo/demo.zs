@@ -18,6 +18,19 @@ menu "Corda..."
 call cordalib.fxt pFTX_UserLanguage i16
 answer msgbox OK
 menu "&Rehearsal Figures..."
+# The Tempo Viewer on the sample score: every tempo marking in one list (the
+# accelerando of measure 20 selected, with its details), then the two equal
+# markings of measure 22 deleted with the Delete key: one undoable host edit.
+menu "Te&mpo Viewer..."
+window "Tempo Viewer"
+rows TempoListView
+select rows TempoListView 4
+screenshot tempo-viewer.png screen
+select rows TempoListView 5
+press delete
+edits
+rows TempoListView
+record otAC 22 0
 record SOMS 9 0
 record SOMN 2 0
 record txbl 2 0

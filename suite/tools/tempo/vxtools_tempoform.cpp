@@ -305,7 +305,7 @@ void TTempoForm::DeleteSelected() {
   RemoveRows(result.removedRows);
   ShowDetails();
   if (result.failed)
-    MessageBoxQuiet(Handle(), "The tempo list could not be changed in the document.", MB_OK | MB_ICONERROR,
+    MessageBoxQuiet(Handle(), "The tempos could not be deleted; nothing was changed.", MB_OK | MB_ICONERROR,
                     "Delete Error");
   else if (result.notDeleted > 0)
     MessageBoxQuiet(Handle(), tempo::notDeletedMessage(result.notDeleted), MB_OK | MB_ICONERROR, "Delete Error");

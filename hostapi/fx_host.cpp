@@ -201,6 +201,35 @@ int16_t FX_SetDlgItemVal(HWND dialog, int16_t item, DialogItemKind kind, int32_t
   return fn ? fn(dialog, item, kind, value, kCallerVersionWord) : 0;
 }
 
+const void* FX_LoadTGF(int16_t staff, int16_t measure, int16_t layer, int16_t first) {
+  BOUND(FX_LoadTGF);
+  return fn ? fn(first, staff, measure, layer, 0, kCallerVersionWord) : nullptr;
+}
+int16_t FX_FreeTGF(const void* frame) {
+  BOUND(FX_FreeTGF);
+  return fn ? fn(const_cast<void*>(frame), kCallerVersionWord) : 0;
+}
+int32_t FX_GetMeasureDuration(int16_t staff, int16_t measure) {
+  BOUND(FX_GetMeasureDuration);
+  return fn ? fn(staff, measure, kCallerVersionWord) : 0;
+}
+int16_t FX_GetShowLayer(int16_t layer) {
+  BOUND(FX_GetShowLayer);
+  return fn ? fn(layer, kCallerVersionWord) : 0;
+}
+int16_t FX_StartMassEdit(int32_t steps) {
+  BOUND(FX_StartMassEdit);
+  return fn ? fn(steps, kCallerVersionWord) : 0;
+}
+int16_t FX_MassEditProgress(int32_t step) {
+  BOUND(FX_MassEditProgress);
+  return fn ? fn(step, kCallerVersionWord) : 0;
+}
+int16_t FX_EndMassEdit() {
+  BOUND(FX_EndMassEdit);
+  return fn ? fn(kCallerVersionWord) : 0;
+}
+
 bool hostHasFunction(const char* name) { return bindFx<FARPROC>(name) != nullptr; }
 
 }  // namespace hostapi

@@ -76,6 +76,19 @@ int16_t FX_SetDlgString(HWND dialog, int16_t item, const char* text);
 int32_t FX_GetDlgItemVal(HWND dialog, int16_t item, DialogItemKind kind);
 int16_t FX_SetDlgItemVal(HWND dialog, int16_t item, DialogItemKind kind, int32_t value);
 
+// Music.  The frame of (staff, measure, layer 0..3) or null; the host owns it
+// until FX_FreeTGF.  `first` is the call's first word (0 in every use).
+const void* FX_LoadTGF(int16_t staff, int16_t measure, int16_t layer, int16_t first = 0);
+int16_t FX_FreeTGF(const void* frame);
+int32_t FX_GetMeasureDuration(int16_t staff, int16_t measure);
+// Whether the host shows layer 1..4.
+int16_t FX_GetShowLayer(int16_t layer);
+// The host's progress display of a bulk edit of `steps` steps; Progress
+// returns 0 once the user cancelled.
+int16_t FX_StartMassEdit(int32_t steps);
+int16_t FX_MassEditProgress(int32_t step);
+int16_t FX_EndMassEdit();
+
 // Whether the host exports the function (for tests and diagnostics).
 bool hostHasFunction(const char* name);
 

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "record_layouts.h"
 #include "record_numbers.h"
 
 namespace hostapi {
@@ -43,6 +45,22 @@ class RecordAccess {
   // FX_UpdateLayout (page, 0): the host lays out a page whose systems are not
   // computed yet.
   virtual bool updateLayout(int16_t page) = 0;
+
+  // The music.  The entries of the note-entry frame (staff, measure, layer
+  // 0..3) in frame order, copied out of the host's frame (FX_LoadTGF, then
+  // FX_FreeTGF); false when the host has no such frame.
+  virtual bool loadFrame(int16_t staff, int16_t measure, int16_t layer, std::vector<EntryRecord>* entries) {
+    (void)staff, (void)measure, (void)layer;
+    entries->clear();
+    return false;
+  }
+  // FX_GetMeasureDuration: the measure's duration in EDU, 0 when unknown.
+  virtual int32_t measureDuration(int16_t staff, int16_t measure) {
+    (void)staff, (void)measure;
+    return 0;
+  }
+  // FX_GetShowLayer: whether the host shows layer 1..4.
+  virtual bool showsLayer(int16_t layer) { return layer >= 1 && layer <= 4; }
 
   uint32_t callerVersion() const { return callerVersion_; }
 

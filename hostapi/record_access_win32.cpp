@@ -32,4 +32,18 @@ bool FxRecordAccess::previousRecord(uint32_t tag, RecordNumbers* numbers, void* 
 }
 bool FxRecordAccess::updateLayout(int16_t page) { return FX_UpdateLayout(page) != 0; }
 
+bool FxRecordAccess::loadFrame(int16_t staff, int16_t measure, int16_t layer, std::vector<EntryRecord>* entries) {
+  entries->clear();
+  const void* frame = FX_LoadTGF(staff, measure, layer);
+  if (!frame) return false;
+  const FrameRecord header = recordFrom<FrameRecord>(frame);
+  const uint8_t* entry = frameEntryArray(header);
+  const int count = header.get(FrameRecord::entryCount);
+  for (int i = 0; entry && i < count; ++i) entries->push_back(recordFrom<EntryRecord>(entry + EntryRecord::kSize * i));
+  FX_FreeTGF(frame);
+  return true;
+}
+int32_t FxRecordAccess::measureDuration(int16_t staff, int16_t measure) { return FX_GetMeasureDuration(staff, measure); }
+bool FxRecordAccess::showsLayer(int16_t layer) { return FX_GetShowLayer(layer) != 0; }
+
 }  // namespace hostapi

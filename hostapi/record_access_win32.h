@@ -23,6 +23,9 @@ class FxRecordAccess : public RecordAccess {
   bool previousRecord(uint32_t tag, RecordNumbers* numbers, void* buffer, uint32_t* size,
                       uint32_t version) override;
   bool updateLayout(int16_t page) override;
+  bool loadFrame(int16_t staff, int16_t measure, int16_t layer, std::vector<EntryRecord>* entries) override;
+  int32_t measureDuration(int16_t staff, int16_t measure) override;
+  bool showsLayer(int16_t layer) override;
 };
 
 }  // namespace hostapi

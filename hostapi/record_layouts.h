@@ -120,4 +120,64 @@ struct WindowInfoRecord : FixedRecord<276> {
   static constexpr Word<274> scrollMeasure{};  // first measure shown in scroll view
 };
 
+// SODT (first 14 bytes) and otDO (12 bytes), (expression, 0): what an
+// expression definition plays back.  Version word 0x08000000.
+struct ExpressionPlaybackRecord : FixedRecord<12> {
+  static constexpr Word<4> tempo{};  // tempo value
+  static constexpr Word<6> beat{};   // EDU
+  static constexpr Word<10> playback{};
+  static constexpr WordBits<10, 0x0001> playsTempo{};  // the low byte is 1
+  static constexpr WordBits<10, 0x2000> gradualTempo{};
+};
+
+// edED (entry, index): an expression attached to a note entry.
+struct EntryDetailRecord : FixedRecord<10> {
+  static constexpr Word<0> expression{};
+  static constexpr Word<2> horizontal{};  // EVPU from the entry
+  static constexpr Word<4> vertical{};
+  static constexpr WordBits<8, 0x8000> textExpression{};  // top bit of byte 9; clear: shape expression
+};
+
+// FX_LoadTGF: a note-entry frame, the host's until FX_FreeTGF.
+struct FrameRecord : FixedRecord<24> {
+  static constexpr Word<0> staff{};
+  static constexpr Word<2> measure{};
+  static constexpr Word<4> layer{};         // 0..3
+  static constexpr Dword<14> entryArray{};  // address of the first entry, 32 bits
+  static constexpr Word<18> entryCount{};
+};
+
+// One entry of a frame; entries lie kSize bytes apart.
+struct EntryRecord : FixedRecord<146> {
+  static constexpr Dword<0> entryNumber{};  // edED records (entry, index) belong to it
+  static constexpr Word<4> flags{};
+  static constexpr WordBits<4, 0x0001> hasDetails{};
+  static constexpr WordBits<4, 0x0002> rest{};
+  static constexpr WordBits<4, 0x0004> grace{};
+  static constexpr WordBits<4, 0x0008> tupletStart{};
+  static constexpr WordBits<4, 0x0010> inTuplet{};
+  static constexpr Word<6> position{};   // EDU in the measure
+  static constexpr Dword<8> duration{};  // EDU, as written
+  static constexpr Word<12> tupletNotes{};  // at a tuplet's first entry: its number of entries
+  static constexpr Word<14> noteCount{};    // 0..12
+  static constexpr size_t kNotesOffset = 16;
+  static constexpr int kMaxNotes = 12;
+};
+
+// A note of an entry: EntryRecord::kNotesOffset + kSize x index.
+struct NoteRecord : FixedRecord<10> {
+  static constexpr Word<0> displacement{};  // staff steps from middle C
+  static constexpr Word<2> alteration{};
+  static constexpr Word<4> noteId{};
+  static constexpr WordBits<6, 0x0001> tiedForward{};
+};
+
+// The entries of a frame that FX_LoadTGF returned (the frame's header bytes).
+inline const uint8_t* frameEntryArray(const FrameRecord& frame) {
+  return reinterpret_cast<const uint8_t*>(static_cast<uintptr_t>(static_cast<uint32_t>(frame.get(FrameRecord::entryArray))));
+}
+inline NoteRecord noteOf(const EntryRecord& entry, int index) {
+  return recordFrom<NoteRecord>(entry.data() + EntryRecord::kNotesOffset + NoteRecord::kSize * static_cast<size_t>(index));
+}
+
 }  // namespace hostapi

@@ -29,5 +29,6 @@ constexpr uint32_t kShapeOptionTag = 0x6F745344;      // otSD (shape, 0)
 constexpr uint32_t kGfholdTag = 0x53444746;           // SDGF
 constexpr uint32_t kPartListTag = 0x6F743233;         // ot23 (-2, 0)
 constexpr uint32_t kEnductionTag = 0x64744C50;        // dtLP
+constexpr uint32_t kEntryDetailTag = 0x65644544;      // edED (entry, index), 10 bytes
 
 }  // namespace hostapi

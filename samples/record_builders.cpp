@@ -221,6 +221,27 @@ Bytes staffPosition(const StaffPosition& p) {
   return RecordBytes(12).word(0, p.staff).word(2, p.positionsId).word(4, p.dx).word(6, p.dy).bytes();
 }
 
+Bytes shapeExpression(const ShapeExpression& e) {
+  return RecordBytes(12).word(0, e.shape).word(4, e.tempo).word(6, e.tempoBeat).word(10, e.flags).bytes();
+}
+
+Bytes entryRecord(const Entry& e) {
+  if (e.notes.size() > 12) throw std::out_of_range("more than 12 notes in an entry");
+  RecordBytes out(16 + 10 * e.notes.size());
+  out.dword(0, e.number).word(4, e.flags).word(6, e.position).dword(8, e.duration).word(12, e.tupletNotes);
+  out.word(14, static_cast<int>(e.notes.size()));
+  for (size_t i = 0; i < e.notes.size(); ++i) {
+    const Note& n = e.notes[i];
+    const size_t at = 16 + 10 * i;
+    out.word(at, n.displacement).word(at + 2, n.alteration).word(at + 4, n.id).word(at + 6, n.tied ? 1 : 0);
+  }
+  return out.bytes();
+}
+
+Bytes entryDetail(const EntryDetail& d) {
+  return RecordBytes(10).word(0, d.expression).word(2, d.dx).word(4, d.dy).byte(9, d.textExpression ? 0x80 : 0).bytes();
+}
+
 Bytes optionWords(int w0, int w1, int w2, int w3, int w4, int w5) {
   return RecordBytes(12).word(0, w0).word(2, w1).word(4, w2).word(6, w3).word(8, w4).word(10, w5).bytes();
 }

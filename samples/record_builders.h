@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "record_store.h"
 
@@ -262,6 +263,7 @@ struct ExpressionAssignment {
   int flags = 0;        // bits 0-9 staff or staff list, see below
 };
 constexpr int kPositionInMeasure = 0x0400;
+constexpr int kShapeAssignment = 0x2000;  // the expression is a shape expression (otDO)
 constexpr int kIndividualPositions = 0x0800;
 constexpr int kOneStaff = 0x1000;
 Bytes expressionAssignment(const ExpressionAssignment& a);
@@ -275,6 +277,53 @@ struct StaffPosition {
   int dy = 0;
 };
 Bytes staffPosition(const StaffPosition& p);
+
+// otDO (expression, 0), 12 bytes: a shape expression definition in the layout
+// before 2004 (the test host serves the 34-byte layout from it as well).
+constexpr uint32_t kShapeExpressionTag = zhost::makeTag('o', 't', 'D', 'O');
+struct ShapeExpression {
+  int shape = 0;      // SOSD number
+  int tempo = 0;      // playback tempo value
+  int tempoBeat = 0;  // EDU
+  int flags = 0;      // as a text expression's: low byte playback, 0x1000 beat used, 0x2000 gradual tempo
+};
+Bytes shapeExpression(const ShapeExpression& e);
+
+// ---- Music ----------------------------------------------------------------
+
+// eENT (staff, measure, layer 0..3, index in the frame): one note entry, the
+// start of its 146-byte frame image up to its last note.
+constexpr uint32_t kEntryTag = zhost::makeTag('e', 'E', 'N', 'T');
+struct Note {
+  int displacement = 0;  // staff steps from middle C
+  int alteration = 0;
+  int id = 1;
+  bool tied = false;  // tied to the next entry
+};
+struct Entry {
+  int32_t number = 0;  // unique in the document
+  int flags = 0;       // see below
+  int position = 0;    // EDU in the measure
+  int32_t duration = 1024;
+  int tupletNotes = 0;     // at a tuplet's first entry: its number of entries
+  std::vector<Note> notes;  // none for a rest; at most 12
+};
+constexpr int kEntryHasDetails = 0x0001;
+constexpr int kEntryRest = 0x0002;
+constexpr int kEntryGrace = 0x0004;
+constexpr int kEntryTupletStart = 0x0008;
+constexpr int kEntryInTuplet = 0x0010;
+Bytes entryRecord(const Entry& e);
+
+// edED (entry, index), 10 bytes: an expression attached to a note entry.
+constexpr uint32_t kEntryDetailTag = zhost::makeTag('e', 'd', 'E', 'D');
+struct EntryDetail {
+  int expression = 0;
+  int dx = 0;
+  int dy = 0;
+  bool textExpression = true;  // else a shape expression
+};
+Bytes entryDetail(const EntryDetail& d);
 
 // ---- Options --------------------------------------------------------------
 

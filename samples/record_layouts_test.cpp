@@ -131,7 +131,62 @@ TEST(RecordLayouts, ReadWhatTheSampleBuildersWrite) {
   EXPECT_EQ(decoded<PartListOptionRecord>(zs::optionWords(0, 0, 0, 0, -8)).get(PartListOptionRecord::list), -8);
 }
 
+TEST(RecordLayouts, ReadTheMusicTheSampleBuildersWrite) {
+  zs::Entry e;
+  e.number = 70001;  // past 16 bits
+  e.flags = zs::kEntryHasDetails | zs::kEntryTupletStart | zs::kEntryInTuplet;
+  e.position = 341;
+  e.duration = 512;
+  e.tupletNotes = 3;
+  e.notes = {zs::Note{-3, 1, 1, false}, zs::Note{4, -1, 2, true}};
+  zs::Bytes bytes = zs::entryRecord(e);
+  ASSERT_EQ(bytes.size(), EntryRecord::kNotesOffset + 2 * NoteRecord::kSize) << "stored up to the last note";
+  bytes.resize(EntryRecord::kSize, 0);  // as a frame holds it
+  const auto entry = recordFrom<EntryRecord>(bytes.data());
+  EXPECT_EQ(entry.get(EntryRecord::entryNumber), 70001);
+  EXPECT_TRUE(entry.get(EntryRecord::hasDetails));
+  EXPECT_TRUE(entry.get(EntryRecord::tupletStart));
+  EXPECT_TRUE(entry.get(EntryRecord::inTuplet));
+  EXPECT_FALSE(entry.get(EntryRecord::rest));
+  EXPECT_FALSE(entry.get(EntryRecord::grace));
+  EXPECT_EQ(entry.get(EntryRecord::position), 341);
+  EXPECT_EQ(entry.get(EntryRecord::duration), 512);
+  EXPECT_EQ(entry.get(EntryRecord::tupletNotes), 3);
+  EXPECT_EQ(entry.get(EntryRecord::noteCount), 2);
+  const NoteRecord second = noteOf(entry, 1);
+  EXPECT_EQ(second.get(NoteRecord::displacement), 4);
+  EXPECT_EQ(second.get(NoteRecord::alteration), -1);
+  EXPECT_EQ(second.get(NoteRecord::noteId), 2);
+  EXPECT_TRUE(second.get(NoteRecord::tiedForward));
+  EXPECT_FALSE(noteOf(entry, 0).get(NoteRecord::tiedForward));
+
+  const auto text = decoded<EntryDetailRecord>(zs::entryDetail({10, 12, -48, true}));
+  EXPECT_EQ(text.get(EntryDetailRecord::expression), 10);
+  EXPECT_EQ(text.get(EntryDetailRecord::horizontal), 12);
+  EXPECT_EQ(text.get(EntryDetailRecord::vertical), -48);
+  EXPECT_TRUE(text.get(EntryDetailRecord::textExpression));
+  EXPECT_FALSE(decoded<EntryDetailRecord>(zs::entryDetail({2, 0, 0, false})).get(EntryDetailRecord::textExpression));
+
+  const auto shape = decoded<ExpressionPlaybackRecord>(zs::shapeExpression({1, 108, 1536, zs::kPlaysTempo | zs::kGradualTempo}));
+  EXPECT_EQ(shape.get(ExpressionPlaybackRecord::tempo), 108);
+  EXPECT_EQ(shape.get(ExpressionPlaybackRecord::beat), 1536);
+  EXPECT_TRUE(shape.get(ExpressionPlaybackRecord::playsTempo));
+  EXPECT_TRUE(shape.get(ExpressionPlaybackRecord::gradualTempo));
+  zs::TextExpression allegro;
+  allegro.tempo = 120;
+  allegro.tempoBeat = 1024;
+  allegro.flags = zs::kPlaysTempo;
+  allegro.text = "Allegro";
+  const auto text14 = recordFrom<ExpressionPlaybackRecord>(zs::textExpression(allegro).data());
+  EXPECT_EQ(text14.get(ExpressionPlaybackRecord::tempo), 120);
+  EXPECT_EQ(text14.get(ExpressionPlaybackRecord::beat), 1024);
+  EXPECT_TRUE(text14.get(ExpressionPlaybackRecord::playsTempo));
+  EXPECT_FALSE(text14.get(ExpressionPlaybackRecord::gradualTempo));
+}
+
 TEST(RecordLayouts, TagsAgreeWithTheSampleBuilders) {
+  EXPECT_EQ(kEntryDetailTag, zs::kEntryDetailTag);
+  EXPECT_EQ(kShapeExpressionTag, zs::kShapeExpressionTag);
   EXPECT_EQ(kMeasureTag, zs::kMeasureTag);
   EXPECT_EQ(kRegionTag, zs::kMeasureNumberRegionTag);
   EXPECT_EQ(kStaffTag, zs::kStaffTag);

@@ -5,7 +5,9 @@
 #include "sample_documents.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "record_builders.h"
@@ -61,6 +63,28 @@ class ScoreBuilder {
     put(kMeasureTag, measure, 0, data);
   }
 
+  // Appends an entry to the frame (staff, measure, layer 0..3) under the next
+  // entry number, with its entry details (which set its "has details" flag);
+  // returns the entry number.
+  int32_t addEntry(int staff, int measure, int layer, Entry e, const std::vector<EntryDetail>& details = {}) {
+    e.number = ++lastEntry_;
+    if (!details.empty()) e.flags |= kEntryHasDetails;
+    int& index = frameSizes_[std::make_tuple(staff, measure, layer)];
+    const Bytes data = entryRecord(e);
+    doc_.records.save(kEntryTag,
+                      RecordNumbers::of(static_cast<int16_t>(staff), static_cast<int16_t>(measure),
+                                        static_cast<int16_t>(layer), static_cast<int16_t>(index)),
+                      data.data(), static_cast<uint32_t>(data.size()));
+    ++index;
+    for (const EntryDetail& d : details) {
+      RecordNumbers n = RecordNumbers::ofEntry(e.number, -1);
+      const Bytes detail = entryDetail(d);
+      if (!doc_.records.create(kEntryDetailTag, &n, detail.data(), static_cast<uint32_t>(detail.size())))
+        throw std::logic_error("cannot add a detail to entry " + std::to_string(e.number));
+    }
+    return e.number;
+  }
+
   Document take() { return std::move(doc_); }
   // The font table, numbered from 0 in the order given.
   void setFonts(std::initializer_list<const char*> names) {
@@ -71,6 +95,8 @@ class ScoreBuilder {
  private:
   Document doc_;
   int lastBlock_ = 0;
+  int32_t lastEntry_ = 0;
+  std::map<std::tuple<int, int, int>, int> frameSizes_;
 };
 
 // ---- Shared helpers -------------------------------------------------------
@@ -168,6 +194,25 @@ ExpressionAssignment assignment(int expression, int y, int flags = 0) {
   a.y = y;
   a.flags = flags;
   return a;
+}
+
+// ---- Music ----------------------------------------------------------------------
+
+Entry notes(int position, int32_t duration, std::initializer_list<int> displacements) {
+  Entry e;
+  e.position = position;
+  e.duration = duration;
+  int id = 0;
+  for (int d : displacements) e.notes.push_back(Note{d, 0, ++id, false});
+  return e;
+}
+
+Entry rest(int position, int32_t duration) {
+  Entry e;
+  e.position = position;
+  e.duration = duration;
+  e.flags = kEntryRest;
+  return e;
 }
 
 // ---- Sample Score -----------------------------------------------------------
@@ -374,6 +419,10 @@ void addSampleExpressions(ScoreBuilder& b) {
   allegro.tempo = 120;
   allegro.tempoBeat = 1024;
   allegro.flags |= kPlaysTempo | kTempoBeatUsed;
+  TextExpression andante = text(kTimesNewRoman, 14, 0x01, "Andante");
+  andante.tempo = 76;
+  andante.tempoBeat = 1024;
+  andante.flags |= kPlaysTempo | kTempoBeatUsed;
   TextExpression rit = text(kTimesNewRoman, 12, 0x02, "rit.");
   rit.flags |= kPlaysTempo | kGradualTempo;
 
@@ -391,6 +440,7 @@ void addSampleExpressions(ScoreBuilder& b) {
       {text(kArial, 16, 0x01, "C"), &square},           // 7
       {text(kTimesNewRoman, 16, 0, "1"), &circle},      // 8
       {text(kTimesNewRoman, 16, 0, "2"), &circle},      // 9
+      {andante, nullptr},                               // 10
   };
   int number = 0;
   for (auto [definition, frame] : definitions) {
@@ -418,10 +468,74 @@ void addSampleExpressions(ScoreBuilder& b) {
   assign(b, 17, assignment(7, 168, kOneStaff | 4));  // C on Violin 1 only
   assign(b, 25, assignment(8, 168, 1));              // 1 on staff list 1
   assign(b, 29, assignment(9, 168));
+
+  // Shape expressions that play a tempo: 1 on measure 21, 2 on a note.
+  ShapeExpression measureTempo{1, 108, 1024, kPlaysTempo | kTempoBeatUsed};
+  ShapeExpression noteTempo{2, 88, 1024, kPlaysTempo | kTempoBeatUsed};
+  b.put(kShapeExpressionTag, 1, 0, shapeExpression(measureTempo));
+  b.put(kShapeExpressionTag, 2, 0, shapeExpression(noteTempo));
+  assign(b, 21, assignment(1, 120, kShapeAssignment));
+  // mf where the accelerando of m. 20 starts: a dynamic at a tempo marking's position.
+  ExpressionAssignment mfAt = assignment(1, -96, kPositionInMeasure);
+  mfAt.x = 0;
+  assign(b, 20, mfAt);
+}
+
+int sampleBeats(int m) { return m < 9 ? 4 : m < 25 ? 3 : 2; }
+int sampleBeatEdu(int m) { return m < 25 ? 1024 : 2048; }
+
+// Notes: Violin 1 on every beat of every measure, with half-note chords in
+// layer 2 in m. 1-8; the oboe with a triplet in m. 1; the clarinet with a
+// grace note in m. 2 and rests; a piano chord per measure on staff 8.
+// Expressions on notes: mf and "Andante" (a tempo) on Violin 1's first note of
+// m. 6, the tempo shape 2 on the oboe's half note in m. 7, "rit." (gradual) on
+// Violin 1's first note of m. 28.
+void addSampleMusic(ScoreBuilder& b) {
+  constexpr int kOboe = 2, kClarinet = 3, kViolin1 = 4, kPiano = 8;
+  for (int m = 1; m <= kSampleMeasures; ++m) {
+    const int beats = sampleBeats(m), beat = sampleBeatEdu(m), length = beats * beat;
+    for (int i = 0; i < beats; ++i) {
+      std::vector<EntryDetail> details;
+      if (m == 6 && i == 0) details = {EntryDetail{1, 0, -48, true}, EntryDetail{10, 0, 60, true}};
+      if (m == 28 && i == 0) details = {EntryDetail{4, 0, 60, true}};
+      b.addEntry(kViolin1, m, 0, notes(i * beat, beat, {2 + i}), details);
+    }
+    if (m <= 8) {
+      b.addEntry(kViolin1, m, 1, notes(0, 2048, {-3, 0}));
+      b.addEntry(kViolin1, m, 1, notes(2048, 2048, {-2, 1}));
+    }
+    b.addEntry(kPiano, m, 0, notes(0, length, {-7, -5, -3}));
+  }
+
+  // Oboe: a triplet of eighths, a quarter and a half in m. 1; halves in m. 2-8.
+  for (int i = 0; i < 3; ++i) {
+    Entry e = notes(i * 341, 512, {4 + i});
+    e.flags |= kEntryInTuplet | (i == 0 ? kEntryTupletStart : 0);
+    e.tupletNotes = i == 0 ? 3 : 0;
+    b.addEntry(kOboe, 1, 0, e);
+  }
+  b.addEntry(kOboe, 1, 0, notes(1024, 1024, {7}));
+  b.addEntry(kOboe, 1, 0, notes(2048, 2048, {6}));
+  for (int m = 2; m <= 8; ++m) {
+    b.addEntry(kOboe, m, 0, notes(0, 2048, {5}));
+    const std::vector<EntryDetail> tempoShape = {EntryDetail{2, 0, 72, false}};
+    b.addEntry(kOboe, m, 0, notes(2048, 2048, {3}), m == 7 ? tempoShape : std::vector<EntryDetail>{});
+  }
+
+  // Clarinet: a rest and a half in m. 1, a grace note before a whole note in
+  // m. 2, whole-measure rests in m. 3-8.
+  b.addEntry(kClarinet, 1, 0, rest(0, 2048));
+  b.addEntry(kClarinet, 1, 0, notes(2048, 2048, {0, 4}));
+  Entry grace = notes(0, 256, {1});
+  grace.flags |= kEntryGrace;
+  b.addEntry(kClarinet, 2, 0, grace);
+  b.addEntry(kClarinet, 2, 0, notes(0, 4096, {0}));
+  for (int m = 3; m <= 8; ++m) b.addEntry(kClarinet, m, 0, rest(0, 4096));
 }
 
 // Initial tempo 96 and Tempo Tool markings: an accelerando in m. 20, two equal
-// marks in m. 22, a relative mark in m. 23, marks 3000 EDU apart in m. 24.
+// marks in m. 22, a relative mark in m. 23, marks 3000 EDU apart in m. 24, a
+// ritardando in m. 27.
 void addSampleTempo(ScoreBuilder& b) {
   b.put(kInitialTempoDivisorTag, kOptionCmper, 0, optionWords(0, 1024));
   b.put(kInitialTempoValueTag, kOptionCmper, 0, optionWords(0, 0, 0, 96));
@@ -432,6 +546,7 @@ void addSampleTempo(ScoreBuilder& b) {
   faster.relative = true;
   addTempoMarks(b, 23, {faster});
   addTempoMarks(b, 24, {absoluteTempo(0, 90), absoluteTempo(3000, 96)});
+  addTempoMarks(b, 27, {absoluteTempo(0, 120), absoluteTempo(1024, 110), absoluteTempo(2048, 100)});
 }
 
 // The parts list is not in use; one horizontal page guide 1 inch from the top.
@@ -568,6 +683,7 @@ Document buildSampleScore() {
   addSampleTexts(b);
   addSampleExpressions(b);
   addSampleTempo(b);
+  addSampleMusic(b);
   addSampleOptions(b);
   return b.take();
 }
@@ -582,6 +698,48 @@ Document buildSecondScore() {
   addSecondTexts(b);
   addSecondExpressions(b);
   addSecondOptions(b);
+  return b.take();
+}
+
+Document buildLargeScore(int measures, int staves) {
+  if (measures < 1 || measures > 32767 || staves < 1 || staves > 32767) throw std::out_of_range("large score size");
+  ScoreBuilder b("C:\\Scores\\Large Score.MUS");
+  b.setFonts({"Maestro", "Times New Roman"});
+  for (int m = 1; m <= measures; ++m) b.put(kMeasureTag, m, 0, measureRecord(Measure{}));
+  std::vector<StaffDef> defs(static_cast<size_t>(staves));
+  addStaves(b, defs);
+  std::vector<int> order;
+  for (int s = 1; s <= staves; ++s) order.push_back(s);
+  addList(b, 0, spaced(order, -96, 288));
+
+  TextExpression allegro;
+  allegro.font = 1;
+  allegro.text = "Allegro";
+  allegro.tempo = 120;
+  allegro.tempoBeat = 1024;
+  allegro.flags |= kPlaysTempo | kTempoBeatUsed;
+  TextExpression mf;
+  mf.font = 1;
+  mf.text = "mf";
+  b.put(kTextExpressionTag, 1, 0, textExpression(allegro));
+  b.put(kTextExpressionTag, 2, 0, textExpression(mf));
+  b.put(kInitialTempoDivisorTag, kOptionCmper, 0, optionWords(0, 1024));
+  b.put(kInitialTempoValueTag, kOptionCmper, 0, optionWords(0, 0, 0, 96));
+
+  // Every measure of every staff: four quarters in layer 1, a half-note
+  // layer 2 on every fourth staff; tempo markings and expressions now and then.
+  for (int m = 1; m <= measures; ++m) {
+    if (m % 50 == 1) assign(b, m, assignment(1, 120));
+    if (m % 100 == 20) addTempoMarks(b, m, {absoluteTempo(0, 60), absoluteTempo(1024, 70), absoluteTempo(2048, 80)});
+    for (int s = 1; s <= staves; ++s) {
+      for (int i = 0; i < 4; ++i) {
+        std::vector<EntryDetail> details;
+        if (i == 0 && m % 25 == 0 && s % 10 == 1) details = {EntryDetail{2, 0, -48, true}, EntryDetail{1, 0, 60, true}};
+        b.addEntry(s, m, 0, notes(i * 1024, 1024, {(s + i) % 9}), details);
+      }
+      if (s % 4 == 0) b.addEntry(s, m, 1, notes(0, 2048, {-2, 0}));
+    }
+  }
   return b.take();
 }
 

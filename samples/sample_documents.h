@@ -17,6 +17,12 @@ zhost::Document buildSampleScore();
 // restart in each region, and a page whose layout has not been computed.
 zhost::Document buildSecondScore();
 
+// A score the size of an orchestral work for benchmarks (the generator's
+// --large option): `measures` measures of 4/4 and `staves` staves, four
+// quarter notes in every measure of every staff, a second layer on every
+// fourth staff, tempo markings and expressions on measures and notes.
+zhost::Document buildLargeScore(int measures, int staves);
+
 struct SampleFile {
   std::string fileName;
   zhost::Document (*build)();

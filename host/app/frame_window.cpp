@@ -191,7 +191,9 @@ bool createFrameWindow(int showCommand) {
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
   InitCommonControlsEx(&icc);
 
-  if (!registerWindowClass(kFrameClass, frameProc, COLOR_APPWORKSPACE) || !registerDocumentWindowClass()) return false;
+  if (!registerWindowClass(kFrameClass, frameProc, COLOR_APPWORKSPACE) || !registerDocumentWindowClass() ||
+      !registerMassEditWindowClass())
+    return false;
   ACCEL keys[] = {
       {FCONTROL | FVIRTKEY, 'Z', static_cast<WORD>(kCmdUndo)},
       {FCONTROL | FVIRTKEY, 'Y', static_cast<WORD>(kCmdRedo)},

@@ -27,6 +27,7 @@ struct OpenDocument {
   bool pageView = true;  // page view, else scroll view
   Selection selection;   // what FX_GetCurERegions reports; set by the script's "select"
   int16_t viewStaff = 0;  // the staff FX_ScrollTo last scrolled to (0: never)
+  bool layerShown[4] = {true, true, true, true};  // FX_GetShowLayer, set by the script's "layer"
 };
 
 struct HostApp {
@@ -51,6 +52,11 @@ struct HostApp {
   // 'pfgp', whose word 30 is the unit of View > Measurement Units
   // (measurement_units.h) that the user-unit dialog-item functions use.
   RecordStore programRecords;
+
+  // The mass-edit progress display (fx_music.cpp): the script's "cancel mass
+  // edit at <n>" presses its Cancel when FX_MassEditProgress reaches step n.
+  HWND massEditWindow = nullptr;
+  int32_t massEditCancelAt = 0;  // 0: never
 
   OpenDocument* findDocument(int32_t number);
   OpenDocument* current() { return findDocument(currentDocument); }
@@ -107,6 +113,15 @@ constexpr int kHostLoopFilterCode = MSGF_USER;
 // loops do, so a plug-in's hook sees the commands chosen in the host's menus.
 // True when a hook consumed it: it is neither translated nor dispatched.
 bool filterHostMessage(MSG* message);
+
+// fx_music.cpp
+// The caption and window class of the mass-edit progress display.
+constexpr const char* kMassEditClass = "FinaleMassEdit";
+constexpr const char* kMassEditCaption = "Finale";
+constexpr int kMassEditProgressBar = 1001, kMassEditStepText = 1002;
+bool registerMassEditWindowClass();
+// Frames FX_LoadTGF handed out and FX_FreeTGF has not taken back.
+size_t liveFrameCount();
 
 // documents.cpp
 // Opens a document file; on failure *error says what is wrong ("line 4: ...").

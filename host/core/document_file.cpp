@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "note_entries.h"
+
 namespace zhost {
 
 namespace {
@@ -164,6 +166,11 @@ void parseRecordLine(std::string_view line, RecordStore& store, uint32_t* lastTa
       if (rest[0] != ' ') throw Fail{"expected a blank after ':'"};
       data = parseWords(splitSpaces(rest.substr(1)));
     }
+  }
+
+  if (tag == kEntryTag) {
+    const std::string problem = entryRecordProblem(data);
+    if (!problem.empty()) throw Fail{problem};
   }
 
   const uint64_t order = orderOf(numberingOf(tag), numbers);

@@ -13,9 +13,12 @@ constexpr uint32_t kOldSystemTag = makeTag('S', 'O', 'S', 'S');
 constexpr uint32_t kNewSystemTag = 0x4F025353;
 constexpr uint32_t kFirst2004Version = 0x09000000;
 
+constexpr uint32_t kShapeExpressionTag = makeTag('o', 't', 'D', 'O');
+
 constexpr size_t kTextBlockOldSize = 48;
 constexpr size_t kTextBlockNewSize = 26;
-constexpr size_t kTextBlockNewOffset = 48;  // where the 2004 layout's own 24 bytes are stored
+constexpr size_t kShapeExpressionOldSize = 12;
+constexpr size_t kShapeExpressionNewSize = 34;
 constexpr size_t kOldSystemSize = 20;
 constexpr size_t kNewSystemSize = 24;
 
@@ -31,33 +34,38 @@ Bytes atLeast(const Bytes* bytes, size_t size) {
   return b;
 }
 
-// ---- Text blocks ---------------------------------------------------------------
+// ---- Text blocks and shape expressions ------------------------------------------
+// Both keep the old layout first and, once a caller of 2004 wrote them, the
+// new layout's own bytes after it; word 0 is shared by the two layouts.
 
-Bytes textBlockOld(const Bytes& stored) {
-  Bytes b = atLeast(&stored, kTextBlockOldSize);
-  b.resize(kTextBlockOldSize);
+template <size_t OldSize, size_t NewSize>
+Bytes oldLayout(const Bytes& stored) {
+  Bytes b = atLeast(&stored, OldSize);
+  b.resize(OldSize);
   return b;
 }
 
-Bytes storeTextBlockOld(const Bytes& served, const Bytes* before) {
-  Bytes b = atLeast(before, kTextBlockOldSize);
-  std::copy(served.begin(), served.begin() + kTextBlockOldSize, b.begin());
+template <size_t OldSize, size_t NewSize>
+Bytes storeOldLayout(const Bytes& served, const Bytes* before) {
+  Bytes b = atLeast(before, OldSize);
+  std::copy(served.begin(), served.begin() + OldSize, b.begin());
   return b;
 }
 
-Bytes textBlockNew(const Bytes& stored) {
-  const Bytes b = atLeast(&stored, kTextBlockNewOffset + kTextBlockNewSize - 2);
-  Bytes served(kTextBlockNewSize);
+template <size_t OldSize, size_t NewSize>
+Bytes newLayout(const Bytes& stored) {
+  const Bytes b = atLeast(&stored, OldSize + NewSize - 2);
+  Bytes served(NewSize);
   std::copy(b.begin(), b.begin() + 2, served.begin());
-  std::copy(b.begin() + kTextBlockNewOffset, b.begin() + kTextBlockNewOffset + kTextBlockNewSize - 2,
-            served.begin() + 2);
+  std::copy(b.begin() + OldSize, b.begin() + OldSize + NewSize - 2, served.begin() + 2);
   return served;
 }
 
-Bytes storeTextBlockNew(const Bytes& served, const Bytes* before) {
-  Bytes b = atLeast(before, kTextBlockNewOffset + kTextBlockNewSize - 2);
+template <size_t OldSize, size_t NewSize>
+Bytes storeNewLayout(const Bytes& served, const Bytes* before) {
+  Bytes b = atLeast(before, OldSize + NewSize - 2);
   std::copy(served.begin(), served.begin() + 2, b.begin());
-  std::copy(served.begin() + 2, served.end(), b.begin() + kTextBlockNewOffset);
+  std::copy(served.begin() + 2, served.end(), b.begin() + OldSize);
   return b;
 }
 
@@ -90,8 +98,12 @@ Bytes storeOldSystem(const Bytes& o, const Bytes* before) {
   return n;
 }
 
-constexpr RecordViews::View kTextBlockOld{kTextBlockTag, textBlockOld, storeTextBlockOld, kTextBlockOldSize};
-constexpr RecordViews::View kTextBlockNew{kTextBlockTag, textBlockNew, storeTextBlockNew, kTextBlockNewSize};
+constexpr size_t kTO = kTextBlockOldSize, kTN = kTextBlockNewSize;
+constexpr size_t kSO = kShapeExpressionOldSize, kSN = kShapeExpressionNewSize;
+constexpr RecordViews::View kTextBlockOld{kTextBlockTag, oldLayout<kTO, kTN>, storeOldLayout<kTO, kTN>, kTO};
+constexpr RecordViews::View kTextBlockNew{kTextBlockTag, newLayout<kTO, kTN>, storeNewLayout<kTO, kTN>, kTN};
+constexpr RecordViews::View kShapeExpressionOld{kShapeExpressionTag, oldLayout<kSO, kSN>, storeOldLayout<kSO, kSN>, kSO};
+constexpr RecordViews::View kShapeExpressionNew{kShapeExpressionTag, newLayout<kSO, kSN>, storeNewLayout<kSO, kSN>, kSN};
 constexpr RecordViews::View kOldSystem{kNewSystemTag, oldSystem, storeOldSystem, kOldSystemSize};
 
 bool copyOut(const Bytes& served, void* buffer, uint32_t* size) {
@@ -115,9 +127,10 @@ Bytes storedAfterSave(const RecordViews::View& view, const void* data, uint32_t 
 const RecordViews::View* RecordViews::viewOf(uint32_t tag, uint32_t version) const {
   if (!hostVersion_) return nullptr;
   if (tag == kOldSystemTag) return &kOldSystem;
-  if (tag != kTextBlockTag) return nullptr;
-  const bool host2004 = hostVersion_() >= kFirst2004Version;
-  return host2004 && version >= kFirst2004Version ? &kTextBlockNew : &kTextBlockOld;
+  if (tag != kTextBlockTag && tag != kShapeExpressionTag) return nullptr;
+  const bool served2004 = hostVersion_() >= kFirst2004Version && version >= kFirst2004Version;
+  if (tag == kShapeExpressionTag) return served2004 ? &kShapeExpressionNew : &kShapeExpressionOld;
+  return served2004 ? &kTextBlockNew : &kTextBlockOld;
 }
 
 bool RecordViews::load(const RecordStore& store, uint32_t tag, const RecordNumbers& numbers, void* buffer,

@@ -12,6 +12,13 @@
 //            0x09000000 or more (word 0 the raw text number shared with the
 //            48-byte layout, then its own 24 bytes), the 48-byte layout to
 //            older callers.
+// Shape expression definition, tag otDO (expression, 0), the same way:
+//   stored   the 12-byte layout (word 4 tempo value, word 6 beat, word 10
+//            playback flags), followed by the 2004 layout's own 32 bytes
+//            once a caller of 2004 wrote them (44 bytes then);
+//   served   as text blocks: the 34-byte layout (word 0 shared, then its own
+//            32 bytes) to callers of 0x09000000 or more on hosts from 2004,
+//            else the 12-byte layout.
 // Staff system, old layout, tag SOSS (system, 0):
 //   stored   as the new 24-byte record 0x4F025353 (system, 0);
 //   served   20 bytes: old word 0 = new word 20; words 2, 4, 6, 8 the same;

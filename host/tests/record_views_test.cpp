@@ -169,3 +169,30 @@ TEST(RecordViews, OtherRecordsAndHostsWithoutAYearAsStored) {
 }
 
 }  // namespace
+
+TEST(RecordViews, ShapeExpressionLayoutsShareWordZeroAndKeepTheTempo) {
+  constexpr uint32_t kOtDO = zhost::makeTag('o', 't', 'D', 'O');
+  const RecordNumbers one = RecordNumbers::of(1, 0);
+  Bytes old12 = {5, 0, 0, 0, 108, 0, 0, 4, 0, 0, 1, 0x10};  // shape 5, tempo 108 per 1024, plays a tempo
+  struct Case {
+    uint32_t host, caller, servedSize;
+  } cases[] = {{0x08000000, kNew, 12}, {0x09000000, kOld, 12}, {0x09000000, kNew, 34}};
+  for (const Case& c : cases) {
+    Host host(c.host);
+    host.store.save(kOtDO, one, old12.data(), 12);
+    const Bytes served = host.load(kOtDO, 1, c.caller);
+    ASSERT_EQ(served.size(), c.servedSize) << std::hex << c.host << " " << c.caller;
+    EXPECT_EQ(served[0], 5);
+  }
+  // A 2004 caller's save changes word 0 and its own bytes, never the tempo words.
+  Host host(0x0A000000);
+  host.store.save(kOtDO, one, old12.data(), 12);
+  Bytes b34(34, 0x22);
+  b34[0] = 6;
+  b34[1] = 0;
+  ASSERT_TRUE(host.calls.save(kOtDO, one.bytes, b34.data(), 34, kNew));
+  EXPECT_EQ(host.load(kOtDO, 1, kNew), b34);
+  Bytes expected12 = old12;
+  expected12[0] = 6;
+  EXPECT_EQ(host.load(kOtDO, 1, kOld), expected12);
+}

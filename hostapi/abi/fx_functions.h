@@ -80,4 +80,19 @@ int16_t WINAPI FX_ScrollTo(int32_t measure, int32_t staff, uint32_t version);
 int16_t WINAPI FX_GetDlgItemUser(HWND window, int32_t item, int32_t unit, double* evpu, uint32_t version);
 int16_t WINAPI FX_SetDlgItemUser(HWND window, int32_t item, int32_t unit, const double* evpu, uint32_t version);
 
+// Music: note-entry frames, measure durations, layer visibility
+// (docs/host-abi.md "Music").  FX_LoadTGF (0, staff, measure, layer 0..3, 0):
+// the frame or null; the host owns it until FX_FreeTGF.
+void* WINAPI FX_LoadTGF(int32_t first /* 0 */, int32_t staff, int32_t measure, int32_t layer, int32_t zero,
+                        uint32_t version);
+int16_t WINAPI FX_FreeTGF(void* frame, uint32_t version);
+int32_t WINAPI FX_GetMeasureDuration(int32_t staff, int32_t measure, uint32_t version);
+int16_t WINAPI FX_GetShowLayer(int32_t layer /* 1..4 */, uint32_t version);
+
+// The host's progress display of a bulk edit: Progress returns 0 once the
+// user pressed Cancel.
+int16_t WINAPI FX_StartMassEdit(int32_t steps, uint32_t version);
+int16_t WINAPI FX_MassEditProgress(int32_t step, uint32_t version);
+int16_t WINAPI FX_EndMassEdit(uint32_t version);
+
 }  // extern "C"

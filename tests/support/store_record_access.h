@@ -14,6 +14,7 @@
 
 #include "call_log.h"
 #include "host_record_calls.h"
+#include "note_entries.h"
 #include "record_access.h"
 #include "record_calls.h"
 #include "record_compat.h"
@@ -162,6 +163,25 @@ class StoreRecordAccess : public hostapi::RecordAccess {
     if (onLayout) onLayout(*this, page);
     return true;
   }
+  // The music, as the test host's FX_LoadTGF, FX_GetMeasureDuration and
+  // FX_GetShowLayer serve it; `frames` counts the frames loaded.
+  bool loadFrame(int16_t staff, int16_t measure, int16_t layer, std::vector<hostapi::EntryRecord>* entries) override {
+    entries->clear();
+    ++frames;
+    zhost::Bytes image;
+    int count = 0;
+    if (!zhost::frameEntries(store, staff, measure, layer, &image, &count)) return false;
+    for (int i = 0; i < count; ++i)
+      entries->push_back(hostapi::recordFrom<hostapi::EntryRecord>(image.data() + zhost::kFrameEntrySize * static_cast<size_t>(i)));
+    return true;
+  }
+  int32_t measureDuration(int16_t staff, int16_t measure) override {
+    (void)staff;
+    return zhost::measureDuration(store, measure);
+  }
+  bool showsLayer(int16_t layer) override { return layer >= 1 && layer <= 4 && layerShown[layer - 1]; }
+  size_t frames = 0;
+  bool layerShown[4] = {true, true, true, true};
 
  private:
   static zhost::RecordNumbers storeNumbers(const void* bytes) {

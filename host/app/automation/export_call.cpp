@@ -4,6 +4,7 @@
 // slots in the 32-bit build, the x64 convention in the 64-bit one.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <list>
@@ -12,6 +13,7 @@
 #include "automation.h"
 #include "document_file.h"
 #include "host_app.h"
+#include "note_entries.h"
 #include "record_key.h"
 #include "script_line.h"
 
@@ -28,6 +30,12 @@ int32_t WINAPI loggingCallback(int32_t event, int32_t size, const uint8_t* data)
   if (data && size > 0 && size <= 4096) line += " " + hexBytes(data, static_cast<size_t>(size));
   scriptOutput().line(line);
   return 0;
+}
+
+// What the previous call returned, for the argument "last".
+uintptr_t& lastResult() {
+  static uintptr_t value = 0;
+  return value;
 }
 
 struct Argument {
@@ -59,6 +67,11 @@ bool parseArgument(const std::string& text, Argument* arg, std::string* error) {
       return false;
     }
     arg->value = tag;
+    return true;
+  }
+  if (text == "last") {
+    // The previous call's result, whole (a frame FX_LoadTGF returned, for FX_FreeTGF).
+    arg->value = lastResult();
     return true;
   }
   if (const char* n = rest("buf:")) {
@@ -151,9 +164,32 @@ bool parseArgument(const std::string& text, Argument* arg, std::string* error) {
 
 }  // namespace
 
+// A note-entry frame as FX_LoadTGF lays it out (docs/host-abi.md "Music"):
+// its header fields, then each entry up to its last note.
+void printFrame(const std::string& exportName, uintptr_t returned) {
+  if (!returned) {
+    scriptOutput().line("result " + exportName + " null");
+    return;
+  }
+  const auto* frame = reinterpret_cast<const uint8_t*>(returned);
+  const auto word = [](const uint8_t* p, size_t at) { return static_cast<int16_t>(p[at] | (p[at + 1] << 8)); };
+  uint32_t address = 0;
+  std::memcpy(&address, frame + kFrameEntriesOffset, 4);
+  const int count = word(frame, kFrameCountOffset);
+  scriptOutput().line("result " + exportName + " frame staff " + std::to_string(word(frame, 0)) + " measure " +
+                      std::to_string(word(frame, 2)) + " layer " + std::to_string(word(frame, 4)) + " entries " +
+                      std::to_string(count));
+  const auto* entries = reinterpret_cast<const uint8_t*>(static_cast<uintptr_t>(address));
+  for (int i = 0; i < count; ++i) {
+    const uint8_t* entry = entries + kFrameEntrySize * static_cast<size_t>(i);
+    const int notes = std::max(0, std::min<int>(word(entry, kEntryNoteCountOffset), kMaxNotes));
+    scriptOutput().line("entry " + std::to_string(i) + " " + hexBytes(entry, kEntryNotesOffset + kNoteSize * notes));
+  }
+}
+
 bool callExport(const std::vector<ScriptToken>& args, std::string* error) {
   if (args.size() < 3) {
-    *error = "usage: call <module> <export> <i16|i32|u32|text|void> [arguments]";
+    *error = "usage: call <module> <export> <i16|i32|u32|text|frame|void> [arguments]";
     return false;
   }
   const std::string& moduleName = args[0].text;
@@ -169,7 +205,8 @@ bool callExport(const std::vector<ScriptToken>& args, std::string* error) {
     *error = "'" + moduleName + "' has no export '" + exportName + "'";
     return false;
   }
-  if (resultType != "i16" && resultType != "i32" && resultType != "u32" && resultType != "text" && resultType != "void") {
+  if (resultType != "i16" && resultType != "i32" && resultType != "u32" && resultType != "text" &&
+      resultType != "frame" && resultType != "void") {
     *error = "unknown result type '" + resultType + "'";
     return false;
   }
@@ -198,8 +235,11 @@ bool callExport(const std::vector<ScriptToken>& args, std::string* error) {
     return false;
   }
 
+  lastResult() = returned;
   std::string result = "result " + exportName + " ";
-  if (resultType == "i16") result += std::to_string(static_cast<int16_t>(returned & 0xFFFF));
+  if (resultType == "frame") {
+    printFrame(exportName, returned);
+  } else if (resultType == "i16") result += std::to_string(static_cast<int16_t>(returned & 0xFFFF));
   else if (resultType == "i32") result += std::to_string(static_cast<int32_t>(returned));
   else if (resultType == "u32") {
     char hex[12];
@@ -207,7 +247,7 @@ bool callExport(const std::vector<ScriptToken>& args, std::string* error) {
     result += hex;
   } else if (resultType == "text") result += returned ? quoteText(reinterpret_cast<const char*>(returned)) : "null";
   else result += "void";
-  scriptOutput().line(result);
+  if (resultType != "frame") scriptOutput().line(result);
 
   int index = 0;
   for (const Argument& a : parsed) {

@@ -475,6 +475,25 @@ bool selectRegionCommand(const CommandLine& line) {
   return true;
 }
 
+// layer <1..4> shown|hidden: what FX_GetShowLayer answers for the current document.
+bool layerCommand(const CommandLine& line) {
+  OpenDocument* d = currentDocument(line);
+  if (!d) return false;
+  const std::string n = line.arg(1), state = line.arg(2);
+  if (n.size() != 1 || n[0] < '1' || n[0] > '4' || (state != "shown" && state != "hidden")) return line.usage();
+  d->layerShown[n[0] - '1'] = state == "shown";
+  return true;
+}
+
+// cancel mass edit at <step>: Cancel of the mass-edit display is pressed when
+// FX_MassEditProgress reaches that step.
+bool cancelMassEditCommand(const CommandLine& line) {
+  int64_t step = 0;
+  if (!parseScriptInt(line.arg(1), &step) || step < 1 || step > INT32_MAX) return line.usage();
+  app().massEditCancelAt = static_cast<int32_t>(step);
+  return true;
+}
+
 bool viewCommand(const CommandLine& line) {
   OpenDocument* d = currentDocument(line);
   if (!d) return false;
@@ -652,6 +671,8 @@ const std::vector<ScriptCommand>& scriptCommands() {
       // Selection, view, the command log and shared blocks
       {"select region", "none | <measure>[:<position>] <measure>[:<position>] [staves <slot>[-<slot>]]", 1, selectRegionCommand},
       {"view", "", 0, viewCommand},
+      {"layer", "<1..4> shown|hidden", 2, layerCommand},
+      {"cancel mass edit at", "<step>", 1, cancelMassEditCommand},
       {"commands", "[clear]", 0, logCommand},
       {"block", "\"<shared-memory block name>\"", 1, blockCommand},
       // Checks and control

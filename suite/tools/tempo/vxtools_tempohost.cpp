@@ -5,8 +5,6 @@
 
 #include "corda_binding.h"
 #include "fx_host.h"
-#include "record_tags.h"
-#include "tempo_records.h"
 #include "vxtools_shell.h"
 
 namespace suite::tempo {
@@ -18,17 +16,6 @@ int HostTempoDocument::measureCount() { return cordalink::pFTX_CountItems(1); }
 
 // Every instrument list, hidden staves included.
 int HostTempoDocument::staffCount() { return cordalink::pFTX_CountInstruments(0, 1); }
-
-// The measure's beats times its beat duration, as the measure specification
-// holds them (what the host's FX_GetMeasureDuration answers on the first staff).
-int32_t HostTempoDocument::measureDuration(int measure) {
-  uint8_t bytes[MeasureBeatRecord::kSize] = {};
-  if (!records_.load(hostapi::kMeasureTag, static_cast<int16_t>(measure), 0, bytes, sizeof bytes, kMeasureVersion))
-    return 4096;
-  const int32_t beats = hostapi::readWord(bytes, 4);
-  const int32_t beat = hostapi::readWord(bytes, 6);
-  return beats > 0 && beat > 0 ? beats * beat : 4096;
-}
 
 std::string HostTempoDocument::measureText(int measure) {
   char text[64] = {};
@@ -43,10 +30,6 @@ std::string HostTempoDocument::durationName(int32_t edu) {
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return upper;
 }
-
-// Note frames come with the host's note entries; a host without them has no
-// note-attached tempo to list.
-bool HostTempoDocument::loadFrame(int, int, int, std::vector<FrameEntry>*) { return false; }
 
 bool HostTempoDocument::startEdit(const std::string& label) { return hostapi::FX_StartFinaleEdit(label.c_str()) != 0; }
 

@@ -23,10 +23,8 @@ class HostTempoDocument : public TempoDocument {
   hostapi::RecordAccess& records() override { return records_; }
   int measureCount() override;
   int staffCount() override;
-  int32_t measureDuration(int measure) override;
   std::string measureText(int measure) override;
   std::string durationName(int32_t edu) override;
-  bool loadFrame(int staff, int measure, int layer, std::vector<FrameEntry>* entries) override;
   bool startEdit(const std::string& label) override;
   void finishEdit() override;
   void cancelEdit() override;

@@ -51,9 +51,10 @@ ExpressionPlayback readExpressionPlayback(hostapi::RecordAccess& records, int16_
   const uint32_t tag = shape ? hostapi::kShapeExpressionTag : hostapi::kTextExpressionTag;
   const uint32_t size = shape ? kShapeDefinitionReadSize : kTextDefinitionReadSize;
   if (!records.load(tag, expression, 0, bytes, size, kDefinitionVersion)) return playback;
+  using hostapi::ExpressionPlaybackRecord;
   const auto record = hostapi::recordFrom<ExpressionPlaybackRecord>(bytes);
-  playback.tempo = (record.get(ExpressionPlaybackRecord::flags) & kPlaybackKindMask) == kPlaybackTempo;
-  playback.gradual = record.get(ExpressionPlaybackRecord::gradual);
+  playback.tempo = (record.get(ExpressionPlaybackRecord::playback) & kPlaybackKindMask) == kPlaybackTempo;
+  playback.gradual = record.get(ExpressionPlaybackRecord::gradualTempo);
   playback.tempoValue = record.get(ExpressionPlaybackRecord::tempo);
   playback.beat = record.get(ExpressionPlaybackRecord::beat);
   return playback;
@@ -139,7 +140,7 @@ bool TempoList::extendIntoGradual(TempoDocument& document, int measure, int32_t 
   int64_t distance;
   if (refMeasure == measure)
     distance = int64_t{position} - refPosition;
-  else if (refMeasure == measure - 1)
+  else if (refMeasure == measure - 1 && document.measureDuration(refMeasure) > 0)
     distance = int64_t{document.measureDuration(refMeasure)} + position - refPosition;
   else
     return false;
@@ -196,19 +197,21 @@ void TempoList::addNoteExpressions(TempoDocument& document, int measure, int sta
   hostapi::RecordAccess& records = document.records();
   for (int staff = 1; staff <= staffCount; ++staff) {
     for (int layer = 0; layer < 4; ++layer) {
-      frame_.clear();
-      if (!document.loadFrame(staff, measure, layer, &frame_)) continue;
+      if (!records.loadFrame(static_cast<int16_t>(staff), static_cast<int16_t>(measure), static_cast<int16_t>(layer),
+                             &frame_))
+        continue;
       for (size_t e = 0; e < frame_.size(); ++e) {
-        const FrameEntry& entry = frame_[e];
-        if (!entry.hasDetails) continue;
+        const hostapi::EntryRecord& entry = frame_[e];
+        if (!entry.get(hostapi::EntryRecord::hasDetails)) continue;
+        const int32_t entryNumber = entry.get(hostapi::EntryRecord::entryNumber);
         for (int16_t i = 0;; ++i) {
-          EntryDetailRecord detail;
-          uint32_t size = EntryDetailRecord::kSize;
-          if (!records.loadRecord(kEntryDetailTag, hostapi::RecordNumbers::entry(entry.entryNumber, i), detail.data(),
+          hostapi::EntryDetailRecord detail;
+          uint32_t size = hostapi::EntryDetailRecord::kSize;
+          if (!records.loadRecord(hostapi::kEntryDetailTag, hostapi::RecordNumbers::entry(entryNumber, i), detail.data(),
                                   &size, records.callerVersion()))
             break;
-          const bool text = detail.get(EntryDetailRecord::text);
-          const int16_t expression = detail.get(EntryDetailRecord::expression);
+          const bool text = detail.get(hostapi::EntryDetailRecord::textExpression);
+          const int16_t expression = detail.get(hostapi::EntryDetailRecord::expression);
           const ExpressionPlayback playback = readExpressionPlayback(records, expression, !text);
           if (!playback.tempo || playback.gradual) continue;
           TempoElement element;
@@ -217,9 +220,9 @@ void TempoList::addNoteExpressions(TempoDocument& document, int measure, int sta
           element.staff = static_cast<int16_t>(staff);
           element.layer = static_cast<int16_t>(layer);
           element.entry = static_cast<int16_t>(e);
-          element.entryNumber = entry.entryNumber;
+          element.entryNumber = entryNumber;
           element.startMeasure = element.endMeasure = static_cast<int16_t>(measure);
-          element.startPosition = element.endPosition = entry.position;
+          element.startPosition = element.endPosition = entry.get(hostapi::EntryRecord::position);
           element.startTempo = element.endTempo = playback.tempoValue;
           element.startDivisor = element.endDivisor = playback.beat;
           element.startBeat = element.endBeat = playback.beat;

@@ -53,7 +53,7 @@ class TempoList {
   std::vector<TempoElement> elements_;
   int64_t lastAbsoluteTempo_ = 0;
   int lastToolElement_ = -1;  // index of the last Tempo Tool element added
-  std::vector<FrameEntry> frame_;  // kept between frames: no allocation per frame
+  std::vector<hostapi::EntryRecord> frame_;  // kept between frames: no allocation per frame
 };
 
 }  // namespace suite::tempo

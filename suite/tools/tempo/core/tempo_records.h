@@ -1,7 +1,7 @@
 // The host records the Tempo Viewer reads and deletes, each with its size and
 // named fields: the initial tempo's two option records, Tempo Tool markings,
-// measure expression assignments, entry details and the playback part of the
-// expression definitions.  Portable.
+// measure expression assignments; the sizes of the expression definitions'
+// reads.  Portable.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,6 @@ constexpr uint32_t kInitialDivisorTag = 0x6F743133;     // ot13 (-2, 0)
 constexpr uint32_t kInitialTempoTag = 0x6F743339;       // ot39 (-2, 0)
 constexpr uint32_t kTempoToolTag = 0x6F744143;          // otAC (measure, index)
 constexpr uint32_t kExpressionAssignmentTag = 0x6F744459;  // otDY (measure, index)
-constexpr uint32_t kEntryDetailTag = 0x65644544;        // edED (entry, index)
 
 // The version words the reads pass: the option records at the suite's own,
 // measures and expression definitions at the layouts the viewer reads.
@@ -53,21 +52,9 @@ struct ExpressionAssignmentRecord : hostapi::FixedRecord<12> {
   static constexpr hostapi::WordBits<10, 0x2000> shape{};              // byte 11 bit 0x20
 };
 
-// edED (entry, index): a detail of a note entry.
-struct EntryDetailRecord : hostapi::FixedRecord<10> {
-  static constexpr hostapi::Word<0> expression{};
-  static constexpr hostapi::WordBits<8, 0x8000> text{};  // top bit of byte 9: a text expression
-};
-
-// SODT (first 14 bytes) or otDO (12 bytes), (expression, 0): what an
-// expression plays back.  The low byte of the flag word is the playback kind;
-// 1 is a tempo.
-struct ExpressionPlaybackRecord : hostapi::FixedRecord<12> {
-  static constexpr hostapi::Word<4> tempo{};
-  static constexpr hostapi::Word<6> beat{};  // EDU
-  static constexpr hostapi::Word<10> flags{};
-  static constexpr hostapi::WordBits<10, 0x2000> gradual{};
-};
+// edED entry details and the playback part of expression definitions:
+// hostapi's EntryDetailRecord and ExpressionPlaybackRecord (record_layouts.h).
+// The low byte of the playback word is the playback kind; 1 is a tempo.
 constexpr uint32_t kTextDefinitionReadSize = 14;
 constexpr uint32_t kShapeDefinitionReadSize = 12;
 constexpr int16_t kPlaybackKindMask = 0x00FF;

@@ -43,7 +43,8 @@ std::string positionText(TempoDocument& document, int measure, int32_t position,
   if (measure == 0) return "??:??";
   const std::string name = document.measureText(measure);
   if (braces && position == 0) return name + " {";
-  if (braces && int64_t{document.measureDuration(measure)} < int64_t{position} + 10) return name + " }";
+  const int32_t duration = document.measureDuration(measure);
+  if (braces && duration > 0 && int64_t{duration} < int64_t{position} + 10) return name + " }";
   const int32_t beat = measureBeat(document.records(), measure);  // never 0
   const int64_t number = position / beat + 1;
   const int64_t rest = position % beat;

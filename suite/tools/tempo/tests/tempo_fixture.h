@@ -1,14 +1,15 @@
-// A document for the Tempo Viewer's model over the test host's record store,
-// with the note frames, measure durations and texts the test gives, and a log
-// of the edits the model starts, finishes and cancels.  Portable.
+// A document for the Tempo Viewer's model over the test host's record store
+// (note entries included), with measure texts and duration names of its own,
+// a duration for measures without a record, and a log of the edits the model
+// starts, finishes and cancels.  Portable.
 #pragma once
 
 #include <cstring>
-#include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
+#include "note_entries.h"
+#include "record_layouts.h"
 #include "record_tags.h"
 #include "store_record_access.h"
 #include "tempo_document.h"
@@ -16,20 +17,34 @@
 
 namespace suite::tempo::test {
 
+// The store's records; a measure without a SOMS record lasts `duration`.
+struct FixtureRecords : testsupport::StoreRecordAccess {
+  FixtureRecords() : StoreRecordAccess(0x0A010000) {}
+  int32_t duration = 4096;
+  int32_t measureDuration(int16_t staff, int16_t measure) override {
+    const int32_t stored = StoreRecordAccess::measureDuration(staff, measure);
+    return stored > 0 ? stored : duration;
+  }
+};
+
+// An entry of a frame as a test gives it.
+struct Entry {
+  int32_t number;
+  int16_t position;
+  bool hasDetails;
+};
+
 class FixtureDocument : public TempoDocument {
  public:
-  testsupport::StoreRecordAccess store{0x0A010000};
+  FixtureRecords store;
   int measures = 0;
   int staves = 0;
-  int32_t duration = 4096;  // every measure's
-  std::map<std::tuple<int, int, int>, std::vector<FrameEntry>> frames;
   std::vector<std::string> edits;  // "start <label>", "finish", "cancel"
   bool refuseEdit = false;
 
   hostapi::RecordAccess& records() override { return store; }
   int measureCount() override { return measures; }
   int staffCount() override { return staves; }
-  int32_t measureDuration(int) override { return duration; }
   std::string measureText(int measure) override { return std::to_string(measure); }
   std::string durationName(int32_t edu) override {
     switch (edu) {
@@ -39,12 +54,6 @@ class FixtureDocument : public TempoDocument {
       case 2048: return "HALF";
       default: return std::to_string(edu) + " EDU";
     }
-  }
-  bool loadFrame(int staff, int measure, int layer, std::vector<FrameEntry>* entries) override {
-    auto it = frames.find({staff, measure, layer});
-    if (it == frames.end()) return false;
-    *entries = it->second;
-    return true;
   }
   bool startEdit(const std::string& label) override {
     edits.push_back("start " + label);
@@ -85,10 +94,10 @@ class FixtureDocument : public TempoDocument {
   }
   // An expression definition: playback kind 1 plays a tempo.
   void definition(int16_t number, bool shape, int playbackKind, int tempo, int beat, bool gradual = false) {
-    ExpressionPlaybackRecord r;
-    r.set(ExpressionPlaybackRecord::tempo, tempo);
-    r.set(ExpressionPlaybackRecord::beat, beat);
-    r.set(ExpressionPlaybackRecord::flags, 0xC000 | playbackKind | (gradual ? 0x2000 : 0));
+    hostapi::ExpressionPlaybackRecord r;
+    r.set(hostapi::ExpressionPlaybackRecord::tempo, tempo);
+    r.set(hostapi::ExpressionPlaybackRecord::beat, beat);
+    r.set(hostapi::ExpressionPlaybackRecord::playback, 0xC000 | playbackKind | (gradual ? 0x2000 : 0));
     std::vector<uint8_t> bytes(r.data(), r.data() + r.kSize);
     if (!shape) bytes.insert(bytes.end(), {'m', 0});  // text from byte 12
     store.put(shape ? hostapi::kShapeExpressionTag : hostapi::kTextExpressionTag, number, 0, bytes);
@@ -100,14 +109,25 @@ class FixtureDocument : public TempoDocument {
     r.set(hostapi::Word<10>{}, 0x0400 | (shape ? 0x2000 : 0));
     put(kExpressionAssignmentTag, measure, nextIndex(kExpressionAssignmentTag, measure), r);
   }
+  // The frame (staff, measure, layer): its entries, without notes.
+  void frame(int16_t staff, int16_t measure, int16_t layer, const std::vector<Entry>& entries) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+      hostapi::EntryRecord e;
+      e.set(hostapi::EntryRecord::entryNumber, entries[i].number);
+      e.set(hostapi::EntryRecord::flags, entries[i].hasDetails ? 1 : 0);
+      e.set(hostapi::EntryRecord::position, entries[i].position);
+      store.store.save(zhost::kEntryTag, zhost::RecordNumbers::of(staff, measure, layer, static_cast<int16_t>(i)),
+                       e.data(), hostapi::EntryRecord::kNotesOffset);
+    }
+  }
   void detail(int32_t entryNumber, int16_t index, int16_t expression, bool text) {
-    EntryDetailRecord r;
-    r.set(EntryDetailRecord::expression, expression);
+    hostapi::EntryDetailRecord r;
+    r.set(hostapi::EntryDetailRecord::expression, expression);
     if (text) r.set(hostapi::Word<8>{}, static_cast<int16_t>(0x8000));
     hostapi::RecordNumbers n = hostapi::RecordNumbers::entry(entryNumber, index);
     zhost::RecordNumbers sn;
     std::memcpy(sn.bytes, n.bytes, sizeof sn.bytes);
-    store.store.save(kEntryDetailTag, sn, r.data(), r.kSize);
+    store.store.save(hostapi::kEntryDetailTag, sn, r.data(), r.kSize);
   }
   int count(uint32_t tag, int16_t measure) {
     int16_t i = 0;

@@ -121,7 +121,7 @@ TEST(TempoList, ExpressionsInDocumentOrderWithNoteExpressionsAfterMeasureOnes) {
   doc.assignment(2, 3, 1024);
   doc.assignment(3, 4, 2048, true);
   doc.marking(3, 0, 90);
-  doc.frames[{2, 2, 1}] = {{7, 0, false}, {8, 1024, true}};
+  doc.frame(2, 2, 1, {{7, 0, false}, {8, 1024, true}});
   doc.detail(8, 0, 2, true);  // mf on the note: no tempo
   doc.detail(8, 1, 1, true);  // Allegro on the note
   doc.detail(8, 2, 5, false);
@@ -328,7 +328,7 @@ TEST(TempoDelete, RowsThatCannotBeDeletedAreCounted) {
   doc.staves = 1;
   doc.definition(1, false, 1, 132, 1024);
   doc.marking(1, 0, 0, true);
-  doc.frames[{1, 1, 0}] = {{3, 0, true}};
+  doc.frame(1, 1, 0, {{3, 0, true}});
   doc.detail(3, 0, 1, true);
   const Deleted d = deleteRows(doc, {1, 2});
   EXPECT_EQ(d.result.notDeleted, 2);
@@ -341,8 +341,7 @@ TEST(TempoDelete, RowsThatCannotBeDeletedAreCounted) {
 
 // A host whose second deletion fails.
 TEST(TempoDelete, AFailedDeletionCancelsTheWholeEdit) {
-  struct Store : testsupport::StoreRecordAccess {
-    Store() : StoreRecordAccess(0x0A010000) {}
+  struct Store : test::FixtureRecords {
     int deletes = 0;
     bool deleteRecord(uint32_t tag, const hostapi::RecordNumbers& n, uint32_t v) override {
       if (++deletes == 2) return false;

@@ -18,7 +18,8 @@
 namespace suite::tempo {
 namespace {
 
-// The sample's records in the fixture's store; its measures counted from SOMS.
+// The sample's records in the fixture's store; its measures and staves counted
+// from their records.
 void loadSample(test::FixtureDocument& doc, const char* name) {
   std::ifstream in(std::filesystem::path(ZELTO_SAMPLES_DIR) / name, std::ios::binary);
   ASSERT_TRUE(in) << name;
@@ -30,6 +31,8 @@ void loadSample(test::FixtureDocument& doc, const char* name) {
   doc.store.store = std::move(parsed.records);
   doc.measures = 0;
   while (doc.store.exists(hostapi::kMeasureTag, static_cast<int16_t>(doc.measures + 1), 0, 24)) ++doc.measures;
+  doc.staves = 0;
+  while (doc.store.exists(hostapi::kStaffTag, static_cast<int16_t>(doc.staves + 1), 0, 66)) ++doc.staves;
 }
 
 std::vector<std::string> rowLines(test::FixtureDocument& doc, const TempoList& list) {
@@ -52,15 +55,21 @@ TEST(TempoSamples, TheSampleScoreListsEveryKindOfTempoMarking) {
   EXPECT_EQ(rowLines(doc, list), (std::vector<std::string>{
                                      "Initial Tempo|||96||",
                                      "New tempo|Text Expression (measure)|1:1|120||",
+                                     "New tempo|Text Expression (note)|6:1|76||",
+                                     "New tempo|Shape Expression (note)|7:3|88||",
                                      "Rit/accel?|Text Expression (measure)|15:2|??|15:1|??",
                                      "Accel.|T.T. (Absolute)|20:1|60|20:3|80",
+                                     "New tempo|Shape Expression (measure)|21:1|108||",
                                      "New tempo|T.T. (Absolute)|22:1|100||",
                                      "New relative tempo|T.T. (Relative)|23:1|??||",
                                      "New tempo|T.T. (Absolute)|24:1|90||",
                                      "New tempo|T.T. (Absolute)|24:3.92|96||",
+                                     "Rit.|T.T. (Absolute)|27:1|120|27:2|100",
                                  }));
-  EXPECT_EQ(list.at(3).pointCount, 3);
-  EXPECT_EQ(list.at(4).pointCount, 2);  // two equal markings
+  EXPECT_EQ(list.at(5).pointCount, 3);
+  EXPECT_EQ(list.at(7).pointCount, 2);  // two equal markings
+  EXPECT_EQ(list.at(2).staff, 4);  // "Andante" on the first note of staff 4, layer 1
+  EXPECT_EQ(list.at(2).layer, 0);
 }
 
 TEST(TempoSamples, DeletingTheSampleAccelerandoAndEqualMarkings) {
@@ -68,14 +77,17 @@ TEST(TempoSamples, DeletingTheSampleAccelerandoAndEqualMarkings) {
   loadSample(doc, "sample-score.zdoc");
   TempoList list;
   list.build(doc);
-  const DeleteResult result = runDeletion(doc, planDeletion(doc, list, {3, 4, 5}));
-  EXPECT_EQ(result.notDeleted, 1);  // the relative marking
-  EXPECT_EQ(result.removedRows, (std::vector<int>{3, 4}));
+  // The accelerando (beside "mf" in measure 20), the equal markings, the
+  // relative marking and the tempo on a note.
+  const DeleteResult result = runDeletion(doc, planDeletion(doc, list, {2, 5, 7, 8}));
+  EXPECT_EQ(result.notDeleted, 2);  // the relative marking and the note's tempo
+  EXPECT_EQ(result.removedRows, (std::vector<int>{5, 7}));
   EXPECT_EQ(doc.edits, (std::vector<std::string>{"start Tempo Delete [Zelto!]", "finish"}));
   EXPECT_EQ(doc.count(kTempoToolTag, 20), 0);
   EXPECT_EQ(doc.count(kTempoToolTag, 22), 0);
   EXPECT_EQ(doc.count(kTempoToolTag, 23), 1);
   EXPECT_EQ(doc.count(kTempoToolTag, 24), 2);
+  EXPECT_EQ(doc.count(kExpressionAssignmentTag, 20), 1);  // "mf" stays
 }
 
 }  // namespace

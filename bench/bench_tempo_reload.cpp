@@ -13,6 +13,8 @@
 //                  assignment's definition), every frame of every staff and
 //                  layer, the details of entries that have them with their
 //                  definitions.  The baseline the reload is compared with.
+//   Frames_Only    only the 320,000 frames (40 staves x 4 layers x 2,000
+//                  measures) the walk loads: what the store's FX_LoadTGF costs
 //
 // Counters: rows (the list's length), frames (frames loaded per run).
 #include <benchmark/benchmark.h>
@@ -89,6 +91,23 @@ void Walk_Plain(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(doc.store.frames - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(Walk_Plain)->Unit(benchmark::kMillisecond);
+
+void Frames_Only(benchmark::State& state) {
+  FixtureDocument& doc = document();
+  hostapi::RecordAccess& r = doc.records();
+  std::vector<hostapi::EntryRecord> frame;
+  size_t entries = 0;
+  for (auto _ : state) {
+    entries = 0;
+    for (int16_t m = 1; m <= kMeasures; ++m)
+      for (int16_t s = 1; s <= kStaves; ++s)
+        for (int16_t layer = 0; layer < 4; ++layer)
+          if (r.loadFrame(s, m, layer, &frame)) entries += frame.size();
+    benchmark::DoNotOptimize(entries);
+  }
+  state.counters["entries"] = static_cast<double>(entries);
+}
+BENCHMARK(Frames_Only)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

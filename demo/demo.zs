@@ -24,9 +24,9 @@ menu "&Rehearsal Figures..."
 menu "Te&mpo Viewer..."
 window "Tempo Viewer"
 rows TempoListView
-select rows TempoListView 4
+select rows TempoListView 6
 screenshot tempo-viewer.png screen
-select rows TempoListView 5
+select rows TempoListView 8
 press delete
 edits
 rows TempoListView

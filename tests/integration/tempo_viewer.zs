@@ -19,15 +19,19 @@ rows TempoListView
 expect columns "Type" "Method" "Start" "Tempo" "To" "End"
 expect row 1 "Initial Tempo" "" "" "96" "" ""
 expect row 2 "New tempo" "Text Expression (measure)" "1:1" "120" "" ""
-expect row 3 "Rit/accel?" "Text Expression (measure)" "15:2" "??" "15:1" "??"
-expect row 4 "Accel." "T.T. (Absolute)" "20:1" "60" "20:3" "80"
-expect row 5 "New tempo" "T.T. (Absolute)" "22:1" "100" "" ""
-expect row 6 "New relative tempo" "T.T. (Relative)" "23:1" "??" "" ""
-expect row 7 "New tempo" "T.T. (Absolute)" "24:1" "90" "" ""
-expect row 8 "New tempo" "T.T. (Absolute)" "24:3.92" "96" "" ""
+expect row 3 "New tempo" "Text Expression (note)" "6:1" "76" "" ""
+expect row 4 "New tempo" "Shape Expression (note)" "7:3" "88" "" ""
+expect row 5 "Rit/accel?" "Text Expression (measure)" "15:2" "??" "15:1" "??"
+expect row 6 "Accel." "T.T. (Absolute)" "20:1" "60" "20:3" "80"
+expect row 7 "New tempo" "Shape Expression (measure)" "21:1" "108" "" ""
+expect row 8 "New tempo" "T.T. (Absolute)" "22:1" "100" "" ""
+expect row 9 "New relative tempo" "T.T. (Relative)" "23:1" "??" "" ""
+expect row 10 "New tempo" "T.T. (Absolute)" "24:1" "90" "" ""
+expect row 11 "New tempo" "T.T. (Absolute)" "24:3.92" "96" "" ""
+expect row 12 "Rit." "T.T. (Absolute)" "27:1" "120" "27:2" "100"
 
 # The accelerando of three markings: its details.
-select rows TempoListView 4
+select rows TempoListView 6
 read StartBeatStatic
 expect read StartBeatStatic "Metronome: QUARTER NOTE"
 read ElementCountStatic
@@ -40,7 +44,7 @@ expect read ExactTempoStatic "" hidden
 # The list's banner menu on the accelerando, then on a single element:
 # object colours on, column colours off.
 answer popup list
-rightclick cell TempoListView 4 1
+rightclick cell TempoListView 6 1
 expect popup item 0 "Tempo List" 0 grayed
 expect popup separator 1
 expect popup item 2 "Delete" 32770
@@ -85,9 +89,9 @@ check norecord otDY 1 1
 expect check ok
 
 # Delete the two equal markings of measure 22 from the list's menu.
-select rows TempoListView 4
+select rows TempoListView 7
 answer popup "Delete"
-rightclick cell TempoListView 4 1
+rightclick cell TempoListView 7 1
 expect popup -> "Delete"
 check norecord otAC 22 0
 expect check ok
@@ -95,13 +99,21 @@ edits
 expect undo "Tempo Delete [Zelto!]"
 expect undo "Tempo Delete [Zelto!]"
 
+# Delete the accelerando of measure 20: the "mf" at its start stays.
+select rows TempoListView 5
+press delete
+check norecord otAC 20 0
+expect check ok
+record otDY 20 0
+expect rec otDY 20 0 : 1 0 -96 0 0 1024
+
 # The initial tempo alone cannot be deleted; with a relative marking it
 # leaves the list, the relative marking stays and nothing is edited.
 select rows TempoListView 1
 answer msgbox OK
 press delete
 expect msgbox "Delete Error" "You can't delete the initial tempo." -> OK
-select rows TempoListView 1 4
+select rows TempoListView 1 6
 answer msgbox Yes
 answer msgbox OK
 press delete
@@ -109,12 +121,16 @@ expect msgbox "Safety Question" "Do you want to delete all selected tempos?" -> 
 expect msgbox "Delete Error" "1 item was not deleted." -> OK
 rows TempoListView
 expect columns "Type" "Method" "Start" "Tempo" "To" "End"
-expect row 1 "Rit/accel?" "Text Expression (measure)" "15:2" "??" "15:1" "??"
-expect row 2 "Accel." "T.T. (Absolute)" "20:1" "60" "20:3" "80"
-expect row 3 "New relative tempo" "T.T. (Relative)" "23:1" "??" "" "" selected
-expect row 4 "New tempo" "T.T. (Absolute)" "24:1" "90" "" ""
-expect row 5 "New tempo" "T.T. (Absolute)" "24:3.92" "96" "" ""
+expect row 1 "New tempo" "Text Expression (note)" "6:1" "76" "" ""
+expect row 2 "New tempo" "Shape Expression (note)" "7:3" "88" "" ""
+expect row 3 "Rit/accel?" "Text Expression (measure)" "15:2" "??" "15:1" "??"
+expect row 4 "New tempo" "Shape Expression (measure)" "21:1" "108" "" ""
+expect row 5 "New relative tempo" "T.T. (Relative)" "23:1" "??" "" "" selected
+expect row 6 "New tempo" "T.T. (Absolute)" "24:1" "90" "" ""
+expect row 7 "New tempo" "T.T. (Absolute)" "24:3.92" "96" "" ""
+expect row 8 "Rit." "T.T. (Absolute)" "27:1" "120" "27:2" "100"
 edits
+expect undo "Tempo Delete [Zelto!]"
 expect undo "Tempo Delete [Zelto!]"
 expect undo "Tempo Delete [Zelto!]"
 record otAC 23 0
@@ -125,7 +141,9 @@ focus TempoListView
 press ctrl+z
 edits
 expect undo "Tempo Delete [Zelto!]"
+expect undo "Tempo Delete [Zelto!]"
 expect redo "Tempo Delete [Zelto!]"
-record otAC 22 1
-expect rec otAC 22 1 : 1024 0 16 0 6827 0
+check record otAC 20 0 : 0 0 16 0 4096 0
+check norecord otAC 22 0
 quit
+

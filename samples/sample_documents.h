@@ -9,7 +9,7 @@
 
 namespace zsamples {
 
-// "Sample Score": 32 measures, 9 staves, 8 systems on 3 pages, page texts,
+// "Sample Score": 32 measures, 9 staves, 8 systems on 3 pages, page texts, notes,
 // expressions and tempo markings.
 zhost::Document buildSampleScore();
 

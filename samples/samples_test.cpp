@@ -31,6 +31,9 @@ const uint32_t kSODT = makeTag('S', 'O', 'D', 'T');
 const uint32_t kOtDe = makeTag('o', 't', 'D', 'e');
 const uint32_t kOtDY = makeTag('o', 't', 'D', 'Y');
 const uint32_t kSOPS = makeTag('S', 'O', 'P', 'S');
+const uint32_t kOtDO = makeTag('o', 't', 'D', 'O');
+const uint32_t kEntry = makeTag('e', 'E', 'N', 'T');
+const uint32_t kEdED = makeTag('e', 'd', 'E', 'D');
 const uint32_t kSystem = 0x4F025353;
 const uint32_t kPageText = 0x4F027054;
 
@@ -124,12 +127,43 @@ TEST_P(SampleScore, NumbersInRecordsLeadToRecords) {
     EXPECT_EQ((word(r.data, 10) & 0x0800) != 0, has(kOtDe, r.numbers.cmper())) << "enclosure of " << r.numbers.cmper();
   std::set<int> withExpressions;
   for (const Record& r : all(kOtDY)) {
-    EXPECT_TRUE(has(kSODT, word(r.data, 0))) << "assignment in measure " << r.numbers.cmper();
+    const bool shape = (word(r.data, 10) & 0x2000) != 0;
+    EXPECT_TRUE(has(shape ? kOtDO : kSODT, word(r.data, 0))) << "assignment in measure " << r.numbers.cmper();
     withExpressions.insert(r.numbers.cmper());
   }
   for (const Record& r : all(kSOMS))
     EXPECT_EQ((word(r.data, 10) & 0x4000) != 0, withExpressions.count(r.numbers.cmper()) == 1)
         << "expression flag of measure " << r.numbers.cmper();
+}
+
+// Frames are numbered from 0 without gaps in existing measures and staves,
+// entry numbers are unique, positions lie inside the measure, and an entry
+// has the "has details" flag exactly when entry details belong to it, each
+// naming an expression of its kind.
+TEST_P(SampleScore, MusicHangsTogether) {
+  std::set<int32_t> numbers, withDetails;
+  for (const Record& r : all(kEdED)) {
+    withDetails.insert(r.numbers.entry());
+    const bool text = (r.data[9] & 0x80) != 0;
+    EXPECT_TRUE(has(text ? kSODT : kOtDO, word(r.data, 0))) << "detail of entry " << r.numbers.entry();
+  }
+  int expectedIndex = 0;
+  int lastFrame[3] = {0, 0, -1};
+  for (const Record& r : all(kEntry)) {
+    const int frame[3] = {r.numbers.word(0), r.numbers.word(1), r.numbers.word(2)};
+    if (!std::equal(frame, frame + 3, lastFrame)) expectedIndex = 0;
+    std::copy(frame, frame + 3, lastFrame);
+    EXPECT_EQ(r.numbers.word(3), expectedIndex++) << "index in frame " << frame[0] << " " << frame[1] << " " << frame[2];
+    EXPECT_TRUE(has(kSOIS, frame[0]) && has(kSOMS, frame[1])) << "frame " << frame[0] << " " << frame[1];
+    EXPECT_TRUE(frame[2] >= 0 && frame[2] <= 3);
+    const int32_t number = static_cast<int32_t>(static_cast<uint16_t>(word(r.data, 0)) | (static_cast<uint32_t>(static_cast<uint16_t>(word(r.data, 2))) << 16));
+    EXPECT_TRUE(numbers.insert(number).second) << "entry number " << number << " used twice";
+    EXPECT_EQ((word(r.data, 4) & 0x0001) != 0, withDetails.count(number) == 1) << "details flag of entry " << number;
+    const Bytes& m = *doc_.records.find(kSOMS, RecordNumbers::of(static_cast<int16_t>(frame[1]), 0));
+    const int length = word(m, 4) * ((m[8] & 0x40) ? 1024 : word(m, 6));
+    EXPECT_TRUE(word(r.data, 6) >= 0 && word(r.data, 6) < length) << "position of entry " << number;
+  }
+  for (int32_t entry : withDetails) EXPECT_EQ(numbers.count(entry), 1u) << "details of a missing entry " << entry;
 }
 
 TEST_P(SampleScore, LayoutAndMeasureNumbersCoverEveryMeasure) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "automation/automation.h"
 #include "fx_functions.h"
 #include "host_app.h"
 #include "note_entries.h"
@@ -60,7 +61,7 @@ FX_EXPORT void* WINAPI FX_LoadTGF(int32_t first, int32_t staff, int32_t measure,
   Bytes entries;
   int count = 0;
   const auto in16 = [](int32_t v) { return v >= -32768 && v <= 32767; };
-  if (!d || !in16(first) || !in16(staff) || !in16(measure) ||
+  if (!d || !in16(first) || !in16(staff) || !in16(measure) || layer < 0 || layer >= kLayers ||
       !frameEntries(d->doc.records, static_cast<int16_t>(staff), static_cast<int16_t>(measure),
                     static_cast<int16_t>(layer), &entries, &count)) {
     app().calls.add(line + " -> null");
@@ -138,19 +139,6 @@ void showStep(int32_t step) {
   SetDlgItemTextA(window, kMassEditStepText, text.c_str());
 }
 
-// Lets the display paint and take the user's Cancel.
-void pumpMassEdit() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(message.wParam));
-      break;
-    }
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-}
-
 }  // namespace
 
 bool zhost::registerMassEditWindowClass() { return registerWindowClass(kMassEditClass, massEditProc, COLOR_BTNFACE); }
@@ -173,7 +161,7 @@ FX_EXPORT int16_t WINAPI FX_StartMassEdit(int32_t steps, uint32_t version) {
   (void)text;
   SendMessageA(bar, PBM_SETRANGE32, 0, steps);
   showStep(0);
-  pumpMassEdit();
+  pumpUntilIdle();  // the display paints and takes the user's Cancel
   return logged(line, 1);
 }
 
@@ -187,7 +175,7 @@ FX_EXPORT int16_t WINAPI FX_MassEditProgress(int32_t step, uint32_t version) {
     app().massEditCancelAt = 0;
     SendMessageA(GetDlgItem(window, IDCANCEL), BM_CLICK, 0, 0);
   }
-  pumpMassEdit();
+  pumpUntilIdle();  // the display paints and takes the user's Cancel
   return logged(line + (g_massEdit.cancelled ? " cancelled" : ""), g_massEdit.cancelled ? 0 : 1);
 }
 

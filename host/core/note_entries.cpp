@@ -2,6 +2,7 @@
 #include "note_entries.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace zhost {
 
@@ -36,21 +37,17 @@ bool frameEntries(const RecordStore& records, int16_t staff, int16_t measure, in
   entries->clear();
   *count = 0;
   if (layer < 0 || layer >= kLayers) return false;
-  // Walk from just before (staff, measure, layer, 0) while the first three words match.
-  RecordNumbers at = RecordNumbers::of(staff, measure, layer, 0);
-  const Bytes* first = records.find(kEntryTag, at);
-  uint32_t ignored = 0;
-  if (!first) {
-    if (!records.next(kEntryTag, &at, nullptr, &ignored)) return false;
-  }
-  while (at.word(0) == staff && at.word(1) == measure && at.word(2) == layer) {
-    const Bytes& data = *records.find(kEntryTag, at);
-    const size_t start = entries->size();
-    entries->resize(start + kFrameEntrySize, 0);
-    std::copy_n(data.begin(), std::min(data.size(), kFrameEntrySize), entries->begin() + static_cast<long>(start));
-    ++*count;
-    if (!records.next(kEntryTag, &at, nullptr, &ignored)) break;
-  }
+  // The frame's entries are consecutive in walk order from (staff, measure, layer, index 0).
+  records.visitFrom(kEntryTag, RecordNumbers::of(staff, measure, layer, 0),
+                    [&](const RecordNumbers& at, const Bytes& data) {
+                      if (at.word(0) != staff || at.word(1) != measure || at.word(2) != layer) return false;
+                      const size_t start = entries->size();
+                      entries->resize(start + kFrameEntrySize, 0);
+                      std::copy_n(data.begin(), std::min(data.size(), kFrameEntrySize),
+                                  entries->begin() + static_cast<std::ptrdiff_t>(start));
+                      ++*count;
+                      return true;
+                    });
   return *count > 0;
 }
 

@@ -65,6 +65,14 @@ class RecordStore {
     for (const auto& [key, record] : records_) visit(key.tag, record.numbers, record.data);
   }
 
+  // Visits the tag's records from `from` on, in walk order, while visit
+  // (numbers, data) returns true: one search, then a step per record.
+  template <class F>
+  void visitFrom(uint32_t tag, const RecordNumbers& from, F&& visit) const {
+    for (auto it = records_.lower_bound(keyOf(tag, from)); it != records_.end() && it->first.tag == tag; ++it)
+      if (!visit(it->second.numbers, it->second.data)) return;
+  }
+
   // Applies a change without telling the observer (undo and redo use this).
   void restore(uint32_t tag, const RecordNumbers& numbers, const std::optional<Bytes>& value);
 

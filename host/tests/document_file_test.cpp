@@ -93,6 +93,13 @@ TEST(DocumentFile, MalformedFilesAreRefusedNamingTheLine) {
       {head + "font 1 \"A\"\nfont 1 \"B\"\n", "line 4: font out of order or repeated (fonts are sorted by number)"},
       {head + "rec SOMS 1 0 : 1\nfont 1 \"A\"\n", "line 4: font lines come before the records"},
       {head + "font 256 \"A\"\n", "line 3: font number '256' out of range"},
+      // Note entries: 16 bytes and 10 per note, at most 12 notes.
+      {head + "rec eENT 1 1 : 1 0 0 0 1024 0 0 1 2 0 1 0\n", "line 3: an entry of 1 notes has 13 words, not 12"},
+      {head + "rec eENT 1 1 : 1 0 0 0 1024 0 0 0 2\n", "line 3: an entry of 0 notes has 8 words, not 9"},
+      {head + "rec eENT 1 1 : 1 0 0 0 1024 0 0 13\n", "line 3: an entry holds 0 to 12 notes, not 13"},
+      {head + "rec eENT 1 1 : 1 0 0 0 1024 0 0 -1\n", "line 3: an entry holds 0 to 12 notes, not -1"},
+      {head + "rec eENT 1 1 : 1 0 0\n", "line 3: an entry needs at least 8 words"},
+      {head + "rec eENT 1 1 : 1 0 0 0 1024 0 0 0 b1\n", "line 3: an entry of 0 notes has 8 words, not 8 and a byte"},
   };
   for (const Case& c : cases) EXPECT_EQ(errorFor(c.text), c.error) << c.text;
 }

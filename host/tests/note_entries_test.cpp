@@ -86,23 +86,3 @@ TEST(NoteEntries, FrameHeaderAndMeasureDurations) {
   EXPECT_EQ(measureDuration(doc.records, 3), 2 * 1024) << "the 0x40 bit makes the beat a quarter";
   EXPECT_EQ(measureDuration(doc.records, 4), 0);
 }
-
-TEST(NoteEntries, MalformedEntryLinesAreRefused) {
-  const std::string head = "zdoc 1\npath \"p\"\n";
-  struct Case {
-    std::string line, error;
-  } cases[] = {
-      {"rec eENT 1 1 : 1 0 0 0 1024 0 0 1 2 0 1 0", "line 3: an entry of 1 notes has 13 words, not 12"},
-      {"rec eENT 1 1 : 1 0 0 0 1024 0 0 0 2", "line 3: an entry of 0 notes has 8 words, not 9"},
-      {"rec eENT 1 1 : 1 0 0 0 1024 0 0 13", "line 3: an entry holds 0 to 12 notes, not 13"},
-      {"rec eENT 1 1 : 1 0 0 0 1024 0 0 -1", "line 3: an entry holds 0 to 12 notes, not -1"},
-      {"rec eENT 1 1 : 1 0 0", "line 3: an entry needs at least 8 words"},
-      {"rec eENT 1 1 : 1 0 0 0 1024 0 0 0 b1", "line 3: an entry of 0 notes has 8 words, not 8 and a byte"},
-  };
-  for (const Case& c : cases) {
-    Document doc;
-    DocumentError error;
-    EXPECT_FALSE(parseDocument(head + c.line + "\n", &doc, &error)) << c.line;
-    EXPECT_EQ(error.text(), c.error) << c.line;
-  }
-}

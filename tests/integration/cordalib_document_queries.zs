@@ -33,11 +33,11 @@ expect result pFTX_CountItems 8
 call cordalib.fxt pFTX_CountItems i16 4
 expect result pFTX_CountItems 3
 call cordalib.fxt pFTX_CountItems i16 5
-expect result pFTX_CountItems 9
+expect result pFTX_CountItems 10
 count "FX_LoadEData SODT 1 0 v=0x0B000000 size=14 got="
 expect count "FX_LoadEData SODT 1 0 v=0x0B000000 size=14 got=" 1
 call cordalib.fxt pFTX_CountItems i16 6
-expect result pFTX_CountItems 0
+expect result pFTX_CountItems 2
 call cordalib.fxt pFTX_CountItems i16 0
 expect result pFTX_CountItems -1
 

@@ -41,6 +41,8 @@ call FINALE.EXE FX_LoadTGF frame 0 1 1 0 0 0x0A010000
 expect result FX_LoadTGF null
 call FINALE.EXE FX_LoadTGF frame 0 4 6 4 0 0x0A010000
 expect result FX_LoadTGF null
+call FINALE.EXE FX_LoadTGF frame 0 4 6 65536 0 0x0A010000
+expect result FX_LoadTGF null
 log
 expect log FX_LoadTGF 0 4 6 0 0 v=0x0A010000 -> frame entries=4
 expect log FX_FreeTGF v=0x0A010000 -> 1

@@ -23,3 +23,37 @@ sequence calls
   FX_SetDlgItemUser 1005 v=0x0A010000 unit=0 -6 "-1.5" -> 1
   FX_GetDlgItemUser 1005 v=0x0A010000 unit=0 "-1.5" -6 -> 1
 end
+
+# The music wrappers: a frame read through the record access (the entry
+# array's 32-bit address widened to a pointer), measure durations, layer
+# visibility, and the mass-edit display cancelled at a step.
+call layerprobe.fxt LayerFrame i32 2 1 0 buf:80 5
+expect result LayerFrame 5
+expect buffer 4 9100000018000000000200000300010092000000100055010002000000000100930000001000AA0200020000000001009400000000000004000400000000010095000000000000080008000000000100
+call layerprobe.fxt LayerFrame i32 1 1 0 buf:16 1
+expect result LayerFrame -1
+call layerprobe.fxt LayerMeasureDuration i32 1 9
+expect result LayerMeasureDuration 3072
+layer 3 hidden
+call layerprobe.fxt LayerShowsLayer i32 3
+expect result LayerShowsLayer 0
+call layerprobe.fxt LayerShowsLayer i32 4
+expect result LayerShowsLayer 1
+cancel mass edit at 4
+call layerprobe.fxt LayerMassEdit i32 10
+expect result LayerMassEdit 3
+sequence calls
+  FX_LoadTGF 0 2 1 0 0 v=0x0A010000 -> frame entries=5
+  FX_FreeTGF v=0x0A010000 -> 1
+  FX_LoadTGF 0 1 1 0 0 v=0x0A010000 -> null
+  FX_GetMeasureDuration 1 9 v=0x0A010000 -> 3072
+  FX_GetShowLayer 3 v=0x0A010000 -> 0
+  FX_GetShowLayer 4 v=0x0A010000 -> 1
+  FX_StartMassEdit 10 v=0x0A010000 -> 1
+  FX_MassEditProgress 1 v=0x0A010000 -> 1
+  FX_MassEditProgress 2 v=0x0A010000 -> 1
+  FX_MassEditProgress 3 v=0x0A010000 -> 1
+  FX_MassEditProgress 4 v=0x0A010000 cancelled -> 0
+  FX_EndMassEdit v=0x0A010000 -> 1
+end
+

@@ -28,6 +28,19 @@ answer dialog "Apply Articulation" read 103 read 110 position screenshot enhance
 answer popup list
 answer dialog "Apply Articulation" press 2
 menu "Apply Articulation..."
+# The Tempo Viewer on the sample score: every tempo marking in one list (the
+# accelerando of measure 20 selected, with its details), then the two equal
+# markings of measure 22 deleted with the Delete key: one undoable host edit.
+menu "Te&mpo Viewer..."
+window "Tempo Viewer"
+rows TempoListView
+select rows TempoListView 6
+screenshot tempo-viewer.png screen
+select rows TempoListView 8
+press delete
+edits
+rows TempoListView
+record otAC 22 0
 record SOMS 9 0
 record SOMN 2 0
 record txbl 2 0

@@ -357,6 +357,10 @@ bool ListView::HandleNotify(NMHDR* header, LRESULT& result) {
       }
       return true;
     }
+    case NM_CUSTOMDRAW:
+      if (!OnDrawCell) return false;
+      result = CustomDraw(header);
+      return true;
     case LVN_DELETEALLITEMS:
       result = FALSE;  // one LVN_DELETEITEM per item: each frees its record
       return true;
@@ -379,6 +383,32 @@ LRESULT ListView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // record is freed whatever the system does at its own destruction.
   if (message == WM_DESTROY) Clear();
   return Control::WindowProc(message, wParam, lParam);
+}
+
+// Cell colours: the list asks per item, then per sub-item, and draws the text
+// itself in the colours left in the structure.
+LRESULT ListView::CustomDraw(NMHDR* header) {
+  auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(header);
+  switch (draw->nmcd.dwDrawStage) {
+    case CDDS_PREPAINT:
+      return CDRF_NOTIFYITEMDRAW;
+    case CDDS_ITEMPREPAINT:
+      return CDRF_NOTIFYSUBITEMDRAW;
+    case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
+      const int index = static_cast<int>(draw->nmcd.dwItemSpec);
+      // The item state in the structure is unreliable for sub-items; ask the control.
+      if (ListView_GetItemState(Handle(), index, LVIS_SELECTED) & LVIS_SELECTED) return CDRF_DODEFAULT;
+      COLORREF text = GetFont().color == clDefault ? GetSysColor(COLOR_WINDOWTEXT) : GetFont().color;
+      COLORREF background = ListView_GetTextBkColor(Handle());
+      if (background == CLR_NONE || background == CLR_DEFAULT) background = GetSysColor(COLOR_WINDOW);
+      Fire(OnDrawCell, index, static_cast<int>(draw->iSubItem), text, background);
+      draw->clrText = text;
+      draw->clrTextBk = background;
+      return CDRF_NEWFONT;
+    }
+    default:
+      return CDRF_DODEFAULT;
+  }
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 // Setters that fire: SetSelected / SelectAll / SelectNone / InvertSelection ->
 // OnSelectItem; SetChecked -> OnItemChecked.  Nothing fires between BeginUpdate
 // and EndUpdate, except OnDeletion.  Index -1 in OnSelectItem means every item.
+// Cells are drawn by the control; OnDrawCell only chooses their colours.
 // Win32.
 #pragma once
 
@@ -95,6 +96,10 @@ class ListView : public Control {
   std::function<void(int index, bool selected)> OnSelectItem;
   std::function<void(int index)> OnItemChecked;
   std::function<void(int index, ItemData* data)> OnDeletion;  // the data is freed after it
+  // Colours of one cell (column 0 is the caption) before the control draws it:
+  // text and background come in as the list's own and may be changed.  Asked
+  // for unselected rows only, so the selection keeps the system's colours.
+  std::function<void(int index, int column, COLORREF& text, COLORREF& background)> OnDrawCell;
 
  protected:
   bool HandleNotify(NMHDR* header, LRESULT& result) override;
@@ -107,6 +112,7 @@ class ListView : public Control {
   int Insert(int index, const std::string& caption, const std::vector<std::string>& subItems,
              std::unique_ptr<ItemData> data, int imageIndex);
   HWND Header() const;
+  LRESULT CustomDraw(NMHDR* header);  // NM_CUSTOMDRAW
   static int CALLBACK CompareKeys(LPARAM first, LPARAM second, LPARAM ascending);
   static int CALLBACK CompareData(LPARAM first, LPARAM second, LPARAM compare);
 };

@@ -97,6 +97,7 @@ void MenuItem::Rebuild() {
   if (!subMenu_) return;
   while (GetMenuItemCount(subMenu_) > 0) RemoveMenu(subMenu_, 0, MF_BYPOSITION);
   UINT position = 0;
+  InsertLeadingItems(subMenu_, position);
   for (const auto& item : items_) {
     if (!item->visible_) continue;
     MENUITEMINFOA info{};
@@ -187,6 +188,7 @@ void MainMenu::Changed() {
 PopupMenu::PopupMenu() { CreateSubMenu(false); }
 
 void PopupMenu::Popup(int x, int y) {
+  PopupPoint = POINT{x, y};
   if (OnPopup) {
     try {
       OnPopup();
@@ -199,6 +201,29 @@ void PopupMenu::Popup(int x, int y) {
   UINT chosen = static_cast<UINT>(TrackPopupMenu(Handle(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, x, y, 0,
                                                  owner, nullptr));
   if (chosen) Dispatch(static_cast<WORD>(chosen));
+}
+
+BannerPopupMenu::BannerPopupMenu(const std::string& banner) : banner_(banner) { Rebuild(); }
+
+void BannerPopupMenu::SetBanner(const std::string& banner) {
+  banner_ = banner;
+  Rebuild();
+}
+
+void BannerPopupMenu::InsertLeadingItems(HMENU menu, UINT& position) {
+  MENUITEMINFOA info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STATE | MIIM_STRING;
+  info.fType = MFT_STRING;
+  info.fState = MFS_DEFAULT | MFS_GRAYED;
+  info.wID = 0;
+  info.dwTypeData = const_cast<char*>(banner_.c_str());
+  InsertMenuItemA(menu, position++, TRUE, &info);
+  MENUITEMINFOA rule{};
+  rule.cbSize = sizeof rule;
+  rule.fMask = MIIM_FTYPE;
+  rule.fType = MFT_SEPARATOR;
+  InsertMenuItemA(menu, position++, TRUE, &rule);
 }
 
 }  // namespace ui

@@ -1,6 +1,6 @@
 // Menus: items with caption, check (plain or radio), enabled and visible state,
 // Tag, sub-items and OnClick; a window's main menu; popup menus with OnPopup and
-// the component they were shown for.  Real HMENUs, rebuilt when items are added,
+// the component they were shown for; banner popup menus, headed by a title.  Real HMENUs, rebuilt when items are added,
 // removed, shown or hidden.  Win32.
 #pragma once
 
@@ -58,9 +58,12 @@ class MenuItem {
  protected:
   void CreateSubMenu(bool bar);
   virtual void Changed();  // the bar of a main menu is redrawn
+  // Items of the menu's own above the sub-items (a banner), inserted at
+  // *position onwards when the menu is refilled.
+  virtual void InsertLeadingItems(HMENU /*menu*/, UINT& /*position*/) {}
+  void Rebuild();  // refills SubMenu() from the visible sub-items
 
  private:
-  void Rebuild();  // refills SubMenu() from the visible sub-items
   void Apply();    // this item's state into its parent's menu
 
   MenuItem* parent_ = nullptr;
@@ -94,7 +97,24 @@ class PopupMenu : public MenuItem {
   // runs before Popup returns.  The menu's modal loop belongs to the system.
   void Popup(int x, int y);
   Control* PopupComponent = nullptr;  // the control it was last shown for
+  POINT PopupPoint{};                  // where it was last asked for, on the screen (set before OnPopup)
   std::function<void()> OnPopup;
+};
+
+// A popup menu headed by a banner: its title as the first line, in the menu's
+// bold default style, greyed so it is never chosen, and a separator under it.
+// The title item has no number; Item(0) is the first real item.
+class BannerPopupMenu : public PopupMenu {
+ public:
+  explicit BannerPopupMenu(const std::string& banner);
+  const std::string& Banner() const { return banner_; }
+  void SetBanner(const std::string& banner);
+
+ protected:
+  void InsertLeadingItems(HMENU menu, UINT& position) override;
+
+ private:
+  std::string banner_;
 };
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include "core/menu_table.h"
 #include "cordalib_exports.h"
 #include "fx_host.h"
+#include "vxtools_tempoform.h"
 
 namespace suite {
 
@@ -18,7 +19,8 @@ const ToolEntry kTools[kToolCount] = {
     {ToolId::RazoVeri, "Razo VERI"},
     {ToolId::TextBlockManager, "Text Block Manager"},
     {ToolId::RehearsalFigures, "Rehearsal Figures"},
-    {ToolId::TempoViewer, "Tempo Viewer"},
+    {ToolId::TempoViewer, "Tempo Viewer", &CreateTempoForm, nullptr, nullptr, nullptr, nullptr, nullptr,
+     &ReloadTempoForm},
     {ToolId::SettingsTransfer, "Settings Transfer"},
     {ToolId::DefaultFonts, "Default Fonts"},
 };

@@ -26,6 +26,6 @@ new
 menus
 fails expect menu 9 "Zel&to! Lite"
 answer msgbox OK
-menu "Te&mpo Viewer..."
-expect msgbox "Zelto! Lite" "Tempo Viewer is not available in this build." -> OK
+menu "&Rehearsal Figures..."
+expect msgbox "Zelto! Lite" "Rehearsal Figures is not available in this build." -> OK
 quit

@@ -13,6 +13,6 @@ answer dialog "Corda - Control Panel" press 2
 menu "Corda..."
 expect dialog "Corda - Control Panel" -> press 2
 answer msgbox OK
-menu "Te&mpo Viewer..."
-expect msgbox "Zelto! Lite" "Tempo Viewer is not available in this build." -> OK
+menu "&Rehearsal Figures..."
+expect msgbox "Zelto! Lite" "Rehearsal Figures is not available in this build." -> OK
 quit

@@ -636,6 +636,95 @@ TEST_F(UiTest, MainMenuAndPopupMenuRunTheirItems) {
   form->SetMenu(nullptr);
 }
 
+// Cell colours: OnDrawCell is asked per cell of unselected rows, and the
+// control paints the text's background in the colour it leaves.
+TEST_F(UiTest, ListViewCellColoursComeFromOnDrawCell) {
+  ui::ListView* list = form->TempoList;
+  fillTempoList(list);
+  list->SetSelected(2, true);
+  std::map<int, int> asked;  // row -> cells asked
+  const COLORREF columnColors[3] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(255, 255, 0)};
+  list->OnDrawCell = [&](int index, int column, COLORREF& text, COLORREF& background) {
+    ++asked[index];
+    if (index == 1) text = RGB(0, 0, 255);
+    background = columnColors[column];
+  };
+  RedrawWindow(list->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+  EXPECT_EQ(asked[0], 3);
+  EXPECT_EQ(asked[1], 3);
+  EXPECT_EQ(asked.count(2), 0u);  // the selected row keeps the system's colours
+  EXPECT_EQ(asked[3], 3);
+
+  // The third column's background of row 1, just inside the cell's right edge,
+  // where the short text does not reach.
+  RECT cell = list->SubItemRect(0, 2);
+  HDC dc = GetDC(list->Handle());
+  const COLORREF painted = GetPixel(dc, cell.right - 3, (cell.top + cell.bottom) / 2);
+  ReleaseDC(list->Handle(), dc);
+  EXPECT_EQ(painted, RGB(255, 255, 0));
+
+  // Without a handler the list draws itself: nothing is asked.
+  list->OnDrawCell = nullptr;
+  asked.clear();
+  RedrawWindow(list->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+  EXPECT_TRUE(asked.empty());
+}
+
+std::string menuText(HMENU menu, UINT position, UINT* state, UINT* type) {
+  char text[64] = {};
+  MENUITEMINFOA info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_STATE | MIIM_FTYPE | MIIM_STRING;
+  info.dwTypeData = text;
+  info.cch = sizeof text;
+  GetMenuItemInfoA(menu, position, TRUE, &info);
+  *state = info.fState;
+  *type = info.fType;
+  return text;
+}
+
+// A banner popup menu: its title first (bold, greyed, without a number), a
+// separator, then its items, however the items change.
+TEST_F(UiTest, BannerPopupMenuKeepsItsTitleFirst) {
+  ui::BannerPopupMenu menu("Tempo List");
+  EXPECT_EQ(GetMenuItemCount(menu.Handle()), 2);
+  EventLog menuLog;
+  ui::MenuItem* remove = menu.Add("Delete", menuLog.counter("Delete"));
+  ui::MenuItem* colors = menu.Add("Object Color");
+  colors->Add("Red");
+  UINT state = 0, type = 0;
+  EXPECT_EQ(menuText(menu.Handle(), 0, &state, &type), "Tempo List");
+  EXPECT_TRUE(state & MFS_DEFAULT);
+  EXPECT_TRUE(state & MFS_GRAYED);
+  EXPECT_EQ(GetMenuItemID(menu.Handle(), 0), 0u);
+  menuText(menu.Handle(), 1, &state, &type);
+  EXPECT_TRUE(type & MFT_SEPARATOR);
+  EXPECT_EQ(menuText(menu.Handle(), 2, &state, &type), "Delete");
+  EXPECT_EQ(GetMenuItemID(menu.Handle(), 2), remove->Id());
+  EXPECT_EQ(menu.Item(0), remove);
+
+  remove->SetVisible(false);  // the menu is refilled
+  EXPECT_EQ(GetMenuItemCount(menu.Handle()), 3);
+  EXPECT_EQ(menuText(menu.Handle(), 0, &state, &type), "Tempo List");
+  EXPECT_EQ(menuText(menu.Handle(), 2, &state, &type), "Object Color");
+  remove->SetVisible(true);
+  menu.SetBanner("Tempos");
+  EXPECT_EQ(menuText(menu.Handle(), 0, &state, &type), "Tempos");
+
+  // Shown for the list and closed with Escape: OnPopup saw where it was asked for.
+  POINT seen{};
+  menu.OnPopup = [&] { seen = menu.PopupPoint; };
+  form->TempoList->PopupMenuRef = &menu;
+  ModalProbe::After(100, [] { postKey(GetActiveWindow(), VK_ESCAPE); });
+  RECT list = form->TempoList->ScreenRect();
+  SendMessageA(form->TempoList->Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(form->TempoList->Handle()),
+               MAKELPARAM(list.left + 20, list.top + 40));
+  EXPECT_EQ(seen.x, list.left + 20);
+  EXPECT_EQ(seen.y, list.top + 40);
+  EXPECT_EQ(menuLog["Delete"], 0);
+  form->TempoList->PopupMenuRef = nullptr;
+}
+
 TEST_F(UiTest, HintPlacementCallbackMovesTheHintWindow) {
   form->UseCheck->Hint = "Use the value\nfor every staff";
   form->Group->Hint = "Where the figure goes";

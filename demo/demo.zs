@@ -35,7 +35,7 @@ menu "Te&mpo Viewer..."
 window "Tempo Viewer"
 rows TempoListView
 select rows TempoListView 6
-screenshot tempo-viewer.png screen
+screenshot tempo-viewer.png window "Tempo Viewer"
 select rows TempoListView 8
 press delete
 edits

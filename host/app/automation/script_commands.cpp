@@ -697,9 +697,17 @@ bool failsCommand(const CommandLine& line) {
 bool screenshotCommand(const CommandLine& line) {
   int64_t position = 0;
   const bool screen = line.argCount() == 2 && line.arg(2) == "screen";
+  const std::string file = scriptOutputPath(line.arg(1));
+  if (line.argCount() == 3 && line.arg(2) == "window") {
+    // A tool window in front of the host window that owns it.
+    HWND tool = findToolWindow(line.arg(3));
+    if (!tool) return line.fail("no window \"" + line.arg(3) + "\"");
+    if (!screenshotDialog(tool, file, line.errorOut())) return false;
+    scriptOutput().line("screenshot " + quoteText(line.arg(1)));
+    return true;
+  }
   if (line.argCount() > 1 && !screen && (line.arg(2) != "menu" || !parseScriptInt(line.arg(3), &position)))
     return line.usage();
-  const std::string file = scriptOutputPath(line.arg(1));
   const bool ok = screen                ? screenshotScreen(app().frame, file, line.errorOut())
                   : line.argCount() > 1 ? screenshotMenu(app().frame, static_cast<int>(position), file, line.errorOut())
                                         : screenshotWindow(app().frame, file, line.errorOut());
@@ -776,7 +784,7 @@ const std::vector<ScriptCommand>& scriptCommands() {
       {"expect", "<line>", 0, expectCommand},
       {"clearkey", "\"<subkey of HKEY_CURRENT_USER>\"", 1, clearkeyCommand},
       {"fails", "<command ...>", 1, failsCommand},
-      {"screenshot", "<file.png> [menu <position> | screen]", 1, screenshotCommand},
+      {"screenshot", "<file.png> [menu <position> | screen | window \"<caption>\"]", 1, screenshotCommand},
       {"unload", "", 0, unloadCommand},
       {"quit", "", 0, quitCommand},
   });

@@ -13,6 +13,9 @@ namespace ui {
 // (a glyph, a picture); the caller owns it.
 HBITMAP DrawnBitmap(int width, int height, COLORREF background,
                     const std::function<void(HDC dc, const RECT& area)>& draw);
+// The header of a device-independent bitmap of that size: top row first, 32
+// bits a pixel (for CreateDIBSection and GetDIBits).
+BITMAPINFO TopDownBitmapInfo(int width, int height);
 
 class ImageList {
  public:

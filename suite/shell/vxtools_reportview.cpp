@@ -171,20 +171,8 @@ std::string ShortDateToday() {
   return text;
 }
 
-// A device-independent bitmap's header: top row first, 32 bits a pixel.
-BITMAPINFO TopDownInfo(int width, int height) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  return info;
-}
-
 HBITMAP RenderPrintedPage(ReportPages& pages, int index, int width, int height) {
-  BITMAPINFO info = TopDownInfo(width, height);
+  BITMAPINFO info = ui::TopDownBitmapInfo(width, height);
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (!bitmap) return nullptr;
@@ -198,7 +186,7 @@ HBITMAP RenderPrintedPage(ReportPages& pages, int index, int width, int height) 
 }
 
 std::vector<uint32_t> BitmapPixels(HBITMAP bitmap, int width, int height) {
-  BITMAPINFO info = TopDownInfo(width, height);
+  BITMAPINFO info = ui::TopDownBitmapInfo(width, height);
   std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
   HDC dc = GetDC(nullptr);
   const int rows = GetDIBits(dc, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);

@@ -98,13 +98,7 @@ void drawSplashPicture(HDC dc, const RECT&) {
 
 // The window's shape: every pixel of the picture that is not lime, row by row.
 HRGN shapeOf(HBITMAP bitmap, int width, int height) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = ui::TopDownBitmapInfo(width, height);
   std::vector<DWORD> pixels(static_cast<size_t>(width) * height);
   HDC screen = GetDC(nullptr);
   GetDIBits(screen, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);

@@ -161,6 +161,9 @@ struct PopupProgress {
   POINT away{};    // where the pointer waits
   int settle = 0;  // ticks left for the pointer's move to arrive
   int settleTries = 0;
+  // The menu window just answered, until it is gone: a popup that opens
+  // before its close is noticed is a new one and starts afresh.
+  HWND answered = nullptr;
 };
 PopupProgress g_popup;
 
@@ -190,6 +193,10 @@ void servePopup(HWND popup, int levels) {
     if (GetTickCount() - g_seenSince >= g_timeout) closePopup("unexpected popup menu (no answer declared)");
     return;
   }
+  if (g_popup.answered) {
+    if (popup == g_popup.answered) return;  // still closing
+    g_popup = PopupProgress();
+  }
   const ModalAnswer& answer = g_answers.front();
   const std::string declared = " (answer declared on line " + std::to_string(answer.declaredOnLine) + ")";
   if (!g_popup.started) {
@@ -209,6 +216,8 @@ void servePopup(HWND popup, int levels) {
     if (answer.button.empty()) {
       scriptOutput().line("popup -> closed");
       g_answers.pop_front();
+      g_popup = PopupProgress();
+      g_popup.answered = popup;
       pressMenuKey(VK_ESCAPE);
       return;
     }
@@ -233,8 +242,11 @@ void servePopup(HWND popup, int levels) {
   }
   const size_t level = static_cast<size_t>(levels - 1);
   if (level >= g_popup.path.size() || ++g_popup.steps > 200) {
+    // The answer goes with pop_front: its caption is copied first.
+    const std::string item = answer.button;
+    const std::string why = level >= g_popup.path.size() ? " (a submenu " + std::to_string(levels) + " deep opened)" : "";
     g_answers.pop_front();
-    closePopup("the popup menu did not reach " + quoteText(answer.button) + declared);
+    closePopup("the popup menu did not reach " + quoteText(item) + why + declared);
     return;
   }
   const int wanted = g_popup.path[level];
@@ -262,6 +274,7 @@ void servePopup(HWND popup, int levels) {
   scriptOutput().line("popup -> " + quoteText(answer.button));
   g_answers.pop_front();
   g_popup = PopupProgress();
+  g_popup.answered = popup;
   pressMenuKey(VK_RETURN);
 }
 

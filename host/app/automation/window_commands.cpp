@@ -283,6 +283,23 @@ bool clickCellCommand(const CommandLine& line) {
   return true;
 }
 
+// "rightclick window <x> <y>": the right button on the chosen window's own
+// client area (its background between the controls); a negative x or y counts
+// from the right or bottom edge.
+bool rightClickWindowCommand(const CommandLine& line) {
+  HWND window = chosenWindow(line);
+  if (!window) return false;
+  int64_t x = 0, y = 0;
+  if (!parseNumber(line.arg(1), &x) || !parseNumber(line.arg(2), &y))
+    return line.fail("rightclick window wants two numbers, not " + line.arg(1) + " " + line.arg(2));
+  RECT client{};
+  GetClientRect(window, &client);
+  const POINT at{static_cast<LONG>(x < 0 ? client.right + x : x), static_cast<LONG>(y < 0 ? client.bottom + y : y)};
+  postMouseClick(window, at, "right");
+  pumpUntilIdle();
+  return true;
+}
+
 // ---- Tree views ---------------------------------------------------------------
 
 HTREEITEM nextNode(HWND tree, HTREEITEM item, UINT how) {
@@ -650,6 +667,7 @@ const std::vector<ScriptCommand>& windowCommands() {
       {"click cell", "<list> <row> <column>", 3, clickCellCommand},
       {"doubleclick cell", "<list> <row> <column>", 3, clickCellCommand},
       {"rightclick cell", "<list> <row> <column>", 3, clickCellCommand},
+      {"rightclick window", "<x> <y>", 2, rightClickWindowCommand},
       // Tree views
       {"nodes", "<tree>", 1, nodesCommand},
       {"select node", "<tree> <node>", 2, clickNodeCommand},

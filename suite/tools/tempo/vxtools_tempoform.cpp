@@ -252,10 +252,12 @@ void TTempoForm::TempoListMenuPopup() {
   deleteItem_->SetEnabled(TempoListView->SelCount() > 0);
   objectColorItem_->SetEnabled(settings_.useObjectColors && hasRow);
   const uint16_t kind = hasRow ? list_.at(clickedRow_).kind : 0;
-  const uint32_t current = settings_.textColor(kind);
+  // The kind's own colour, also while object colours are off (the grayed
+  // submenu still shows what they would draw).
+  const int slot = hasRow ? tempo::objectColorSlot(kind) : -1;
   for (int i = 0; i < objectColorItem_->Count(); ++i)
-    objectColorItem_->Item(i)->SetChecked(hasRow && tempo::objectColorSlot(kind) >= 0 &&
-                                          tempo::kObjectColorChoices[i].color == current);
+    objectColorItem_->Item(i)->SetChecked(slot >= 0 &&
+                                          tempo::kObjectColorChoices[i].color == settings_.objectColors[slot]);
   const bool hasColumn = clickedColumn_ >= 0 && clickedColumn_ < tempo::kColumnCount;
   columnColorItem_->SetEnabled(settings_.useColumnColors && hasColumn);
   for (int i = 0; i < columnColorItem_->Count(); ++i)

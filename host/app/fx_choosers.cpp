@@ -82,13 +82,13 @@ int16_t runSelection(const char* caption, uint32_t tag, int32_t* value, int32_t*
   if (!value || !changed) return 0;
   Selection s{*value, false, {}};
   s.numbers = definitionNumbers(tag);
-  HostDialogSpec spec{caption, {0, 0, 0, 0}, caption, "", DialogBehaviour::Plain,
+  HostDialogDescription description{caption, {0, 0, 0, 0}, caption, "", DialogBehaviour::Plain,
                       {{DialogControlKind::Static, 100, "Definitions:"},
                        {DialogControlKind::List, kDefinitionList, ""},
                        {DialogControlKind::Static, 102, "Number:"},
                        {DialogControlKind::Edit, kNumberEdit, ""},
                        {DialogControlKind::Push, kEditButton, "&Edit..."}}};
-  const bool chosen = runDialogFromSpec(spec, selectionProc, reinterpret_cast<LPARAM>(&s)) == IDOK;
+  const bool chosen = runDescribedDialog(description, selectionProc, reinterpret_cast<LPARAM>(&s)) == IDOK;
   if (chosen) *value = s.value;
   if (s.changed) *changed = 1;
   *outcome = " -> " + std::to_string(chosen ? 1 : 0) + " value=" + std::to_string(*value) + " changed=" +
@@ -188,7 +188,7 @@ FX_EXPORT int16_t WINAPI FX_FontDialog(HWND owner, void* font, const char* sampl
     return 0;
   }
   FontChoice f{word(entry), word(entry + 2), word(entry + 4), minimumSize, maximumSize, {}};
-  HostDialogSpec spec{"Font", {0, 0, 0, 0}, "Font", "", DialogBehaviour::Plain,
+  HostDialogDescription description{"Font", {0, 0, 0, 0}, "Font", "", DialogBehaviour::Plain,
                       {{DialogControlKind::Static, 100, "Font:"},
                        {DialogControlKind::Combo, kFontCombo, ""},
                        {DialogControlKind::Static, 102, "Size:"},
@@ -198,7 +198,7 @@ FX_EXPORT int16_t WINAPI FX_FontDialog(HWND owner, void* font, const char* sampl
                        {DialogControlKind::Check, kUnderline, "&Underline", BS_AUTOCHECKBOX},
                        {DialogControlKind::Check, kStrikeout, "&Strikeout", BS_AUTOCHECKBOX},
                        {DialogControlKind::Static, kSample, sample ? sample : ""}}};
-  const bool ok = runDialogFromSpec(spec, fontProc, reinterpret_cast<LPARAM>(&f)) == IDOK;
+  const bool ok = runDescribedDialog(description, fontProc, reinterpret_cast<LPARAM>(&f)) == IDOK;
   if (ok) {
     setWord(entry, f.font);
     setWord(entry + 2, f.size);

@@ -79,22 +79,22 @@ bool isRunMember(const DialogControl& c) {
 }
 
 // Places the controls in columns of rows, OK and Cancel at the upper right.
-std::vector<Placed> layOut(const HostDialogSpec& spec, int* width, int* height) {
+std::vector<Placed> layOut(const HostDialogDescription& description, int* width, int* height) {
   std::vector<Placed> placed;
   int rows = 0;
-  for (size_t i = 0; i < spec.controls.size(); ++i) {
-    const DialogControl& c = spec.controls[i];
+  for (size_t i = 0; i < description.controls.size(); ++i) {
+    const DialogControl& c = description.controls[i];
     const bool bitmapAfterBitmap = c.kind == DialogControlKind::Bitmap && i > 0 &&
-                                   spec.controls[i - 1].kind == DialogControlKind::Bitmap;
+                                   description.controls[i - 1].kind == DialogControlKind::Bitmap;
     if (!bitmapAfterBitmap) rows += c.kind == DialogControlKind::List ? 5 : 1;
   }
   const int columns = rows > kRowsPerColumn ? 2 : 1;
   const int perColumn = (rows + columns - 1) / columns;
   int row = 0, column = 0, bitmapX = 0;
-  for (size_t i = 0; i < spec.controls.size(); ++i) {
-    const DialogControl& c = spec.controls[i];
+  for (size_t i = 0; i < description.controls.size(); ++i) {
+    const DialogControl& c = description.controls[i];
     const bool bitmapAfterBitmap = c.kind == DialogControlKind::Bitmap && i > 0 &&
-                                   spec.controls[i - 1].kind == DialogControlKind::Bitmap;
+                                   description.controls[i - 1].kind == DialogControlKind::Bitmap;
     if (bitmapAfterBitmap) {
       bitmapX += kBitmapWidth + 2;
     } else {
@@ -106,8 +106,8 @@ std::vector<Placed> layOut(const HostDialogSpec& spec, int* width, int* height) 
       bitmapX = 0;
     }
     const int x = kMargin + column * (kColumnWidth + kMargin), y = kMargin + row * kRow;
-    const bool startsGroup = !isRunMember(c) || i == 0 || !isRunMember(spec.controls[i - 1]) ||
-                             spec.controls[i - 1].kind != c.kind;
+    const bool startsGroup = !isRunMember(c) || i == 0 || !isRunMember(description.controls[i - 1]) ||
+                             description.controls[i - 1].kind != c.kind;
     DWORD style = (c.disabled ? WS_DISABLED : 0) | (startsGroup ? WS_GROUP | WS_TABSTOP : 0);
     Placed p{style, 0x0080, nullptr, x, y, kColumnWidth, 10, c.id, c.text};
     switch (c.kind) {
@@ -172,8 +172,8 @@ std::vector<Placed> layOut(const HostDialogSpec& spec, int* width, int* height) 
 bool g_confirmThemselves = false;
 int g_opened = 0;
 
-const HostDialogSpec* specOf(HWND dialog) {
-  return reinterpret_cast<const HostDialogSpec*>(GetWindowLongPtrA(dialog, DWLP_USER));
+const HostDialogDescription* descriptionOf(HWND dialog) {
+  return reinterpret_cast<const HostDialogDescription*>(GetWindowLongPtrA(dialog, DWLP_USER));
 }
 
 LRESULT checkOf(HWND dialog, int id) { return SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0); }
@@ -230,8 +230,8 @@ void saveFileInfo(HWND dialog) {
 // A click on a button that does not set its own state: check boxes and
 // 3-state boxes of the plain styles step on, radio buttons of the plain style
 // and palette bitmap buttons take the choice from the others of their run.
-void onClicked(HWND dialog, const HostDialogSpec& spec, int id) {
-  const auto& cs = spec.controls;
+void onClicked(HWND dialog, const HostDialogDescription& description, int id) {
+  const auto& cs = description.controls;
   const auto at = std::find_if(cs.begin(), cs.end(), [id](const DialogControl& c) { return c.id == id; });
   if (at == cs.end() || at->disabled) return;
   if (at->kind == DialogControlKind::Check && at->style == BS_CHECKBOX) {
@@ -250,25 +250,25 @@ void onClicked(HWND dialog, const HostDialogSpec& spec, int id) {
 INT_PTR CALLBACK hostDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: {
-      const auto* spec = reinterpret_cast<const HostDialogSpec*>(lParam);
+      const auto* description = reinterpret_cast<const HostDialogDescription*>(lParam);
       SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-      initDialogControls(dialog, *spec);
-      if (spec->behaviour == DialogBehaviour::FileInfo) loadFileInfo(dialog);
-      if (spec->behaviour == DialogBehaviour::TextInserts) showInsert(dialog);
+      initDialogControls(dialog, *description);
+      if (description->behaviour == DialogBehaviour::FileInfo) loadFileInfo(dialog);
+      if (description->behaviour == DialogBehaviour::TextInserts) showInsert(dialog);
       if (g_confirmThemselves) PostMessageA(dialog, WM_COMMAND, IDOK, 0);
       return TRUE;
     }
     case WM_COMMAND: {
-      const HostDialogSpec* spec = specOf(dialog);
+      const HostDialogDescription* description = descriptionOf(dialog);
       const int id = LOWORD(wParam);
-      if (!spec) return FALSE;
+      if (!description) return FALSE;
       if (id == IDOK || id == IDCANCEL) {
-        if (id == IDOK && spec->behaviour == DialogBehaviour::FileInfo) saveFileInfo(dialog);
+        if (id == IDOK && description->behaviour == DialogBehaviour::FileInfo) saveFileInfo(dialog);
         EndDialog(dialog, id);
         return TRUE;
       }
-      if (HIWORD(wParam) == BN_CLICKED) onClicked(dialog, *spec, id);
-      if (HIWORD(wParam) == CBN_SELCHANGE && id == 6 && spec->behaviour == DialogBehaviour::TextInserts)
+      if (HIWORD(wParam) == BN_CLICKED) onClicked(dialog, *description, id);
+      if (HIWORD(wParam) == CBN_SELCHANGE && id == 6 && description->behaviour == DialogBehaviour::TextInserts)
         showInsert(dialog);
       return TRUE;
     }
@@ -309,8 +309,8 @@ HMENU submenu(HMENU menu, const std::string& caption, int* insertAt) {
 
 const char kBitmapButtonClass[] = "KOBmpBtn";
 
-void initDialogControls(HWND dialog, const HostDialogSpec& spec) {
-  for (const DialogControl& c : spec.controls) {
+void initDialogControls(HWND dialog, const HostDialogDescription& description) {
+  for (const DialogControl& c : description.controls) {
     switch (c.kind) {
       case DialogControlKind::Combo:
       case DialogControlKind::List: {
@@ -329,9 +329,9 @@ void initDialogControls(HWND dialog, const HostDialogSpec& spec) {
   }
 }
 
-INT_PTR runDialogFromSpec(const HostDialogSpec& spec, DLGPROC procedure, LPARAM parameter) {
+INT_PTR runDescribedDialog(const HostDialogDescription& description, DLGPROC procedure, LPARAM parameter) {
   int width = 0, height = 0;
-  const std::vector<Placed> items = layOut(spec, &width, &height);
+  const std::vector<Placed> items = layOut(description, &width, &height);
   TemplateWriter w;
   w.dword(DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU);
   w.dword(0);
@@ -342,7 +342,7 @@ INT_PTR runDialogFromSpec(const HostDialogSpec& spec, DLGPROC procedure, LPARAM 
   w.word(static_cast<WORD>(height));
   w.word(0);  // no menu
   w.word(0);  // the dialog class
-  w.text(spec.caption);
+  w.text(description.caption);
   w.word(8);
   w.text("MS Shell Dlg");
   for (const Placed& p : items) writeItem(w, p);
@@ -350,10 +350,10 @@ INT_PTR runDialogFromSpec(const HostDialogSpec& spec, DLGPROC procedure, LPARAM 
 }
 
 bool openHostDialog(UINT command) {
-  const HostDialogSpec* spec = hostDialogForCommand(static_cast<int>(command), app().versionWord);
-  if (!spec) return false;
+  const HostDialogDescription* description = hostDialogForCommand(static_cast<int>(command), app().versionWord);
+  if (!description) return false;
   ++g_opened;
-  runDialogFromSpec(*spec, hostDialogProc, reinterpret_cast<LPARAM>(spec));
+  runDescribedDialog(*description, hostDialogProc, reinterpret_cast<LPARAM>(description));
   return true;
 }
 
@@ -366,7 +366,7 @@ void buildHostDialogMenus() {
   for (auto& [menu, added] : g_added)
     for (; added > 0; --added) DeleteMenu(menu, 0, MF_BYPOSITION);
   std::vector<int> seen;
-  for (const HostDialogSpec& d : hostDialogTable()) {
+  for (const HostDialogDescription& d : hostDialogTable()) {
     const int command = commandOnHost(d.commands, app().versionWord);
     if (command == 0 || std::find(seen.begin(), seen.end(), command) != seen.end()) continue;
     seen.push_back(command);

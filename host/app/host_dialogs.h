@@ -17,10 +17,10 @@ bool registerBitmapButtonClass();
 bool openHostDialog(UINT command);
 // Builds the dialog from its table entry as an in-memory template and runs it
 // with the main window as owner (DialogBoxIndirectParam): the dialog's result.
-INT_PTR runDialogFromSpec(const HostDialogSpec& spec, DLGPROC procedure, LPARAM parameter);
+INT_PTR runDescribedDialog(const HostDialogDescription& description, DLGPROC procedure, LPARAM parameter);
 // Fills combo and list boxes and sets the initial check states of the
 // table's controls (for WM_INITDIALOG).
-void initDialogControls(HWND dialog, const HostDialogSpec& spec);
+void initDialogControls(HWND dialog, const HostDialogDescription& description);
 // While on, each host dialog posts itself OK once it has initialised, so a
 // script can open one many times in a row (the "opendialog" command).
 void setHostDialogsConfirmThemselves(bool on);

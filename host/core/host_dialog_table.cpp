@@ -45,9 +45,9 @@ constexpr CommandNumbers upTo2002(int n) { return {n, n, n, 0}; }
 const char kSettings[] = "&Document/Document &Settings/";
 constexpr DialogBehaviour P = DialogBehaviour::Plain;
 
-std::vector<HostDialogSpec> buildTable() {
+std::vector<HostDialogDescription> buildTable() {
   auto inSettings = [](const char* item) { return std::string(kSettings) + item; };
-  std::vector<HostDialogSpec> t;
+  std::vector<HostDialogDescription> t;
   t.push_back({"Apply Articulation", renumbered(16514, 16016), "Apply Articulation", "&Utilities/Apply &Articulation...", P,
                {label(100, "Articulation:"), palette(101, "Accent", 1), palette(102, "Staccato"), palette(103, "Tenuto"),
                 palette(104, "Marcato"), palette(105, "Fermata"), palette(106, "Trill"),
@@ -198,8 +198,8 @@ std::vector<HostDialogSpec> buildTable() {
 
 }  // namespace
 
-const std::vector<HostDialogSpec>& hostDialogTable() {
-  static const std::vector<HostDialogSpec> table = buildTable();
+const std::vector<HostDialogDescription>& hostDialogTable() {
+  static const std::vector<HostDialogDescription> table = buildTable();
   return table;
 }
 
@@ -210,9 +210,9 @@ int commandOnHost(const CommandNumbers& numbers, uint32_t versionWord) {
   return numbers.y2003;
 }
 
-const HostDialogSpec* hostDialogForCommand(int command, uint32_t versionWord) {
+const HostDialogDescription* hostDialogForCommand(int command, uint32_t versionWord) {
   if (command == 0) return nullptr;
-  for (const HostDialogSpec& d : hostDialogTable())
+  for (const HostDialogDescription& d : hostDialogTable())
     if (commandOnHost(d.commands, versionWord) == command) return &d;
   return nullptr;
 }

@@ -47,7 +47,7 @@ struct CommandNumbers {
   int y2000, y2001, y2002, y2003;
 };
 
-struct HostDialogSpec {
+struct HostDialogDescription {
   const char* name;      // the dialog's name in the list of enhanceable dialogs
   CommandNumbers commands;
   const char* caption;
@@ -57,7 +57,7 @@ struct HostDialogSpec {
 };
 
 // The 45 dialogs, in the order of the enhanceable-dialog list.
-const std::vector<HostDialogSpec>& hostDialogTable();
+const std::vector<HostDialogDescription>& hostDialogTable();
 
 // The command's number on the host whose raw version word is given (2000:
 // below 0x06000000; 2003 and later: from 0x08000000); 0 when it lacks it.
@@ -65,7 +65,7 @@ int commandOnHost(const CommandNumbers& numbers, uint32_t versionWord);
 // The dialog that command opens on that host; null when none.  Where two
 // dialogs share a number on a host (the 2000 host opens "Set Pickups" with
 // the command of "Music Options"), the first in the table opens.
-const HostDialogSpec* hostDialogForCommand(int command, uint32_t versionWord);
+const HostDialogDescription* hostDialogForCommand(int command, uint32_t versionWord);
 
 // The entries of a combo box's text ("a|b|c").
 std::vector<std::string> comboEntries(const char* text);

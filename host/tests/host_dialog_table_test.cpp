@@ -13,7 +13,7 @@ namespace {
 constexpr uint32_t k2000 = 0x05000005, k2001 = 0x06000000, k2002 = 0x07000000, k2003 = 0x08000000, k2004 = 0x09000000;
 
 const char* captionFor(int command, uint32_t version) {
-  const HostDialogSpec* d = hostDialogForCommand(command, version);
+  const HostDialogDescription* d = hostDialogForCommand(command, version);
   return d ? d->caption : "none";
 }
 
@@ -24,7 +24,7 @@ TEST(HostDialogTable, ControlsEveryDialogCanBeReadBy) {
   ASSERT_EQ(table.size(), 45u);
   std::set<int> checkStyles, radioStyles;
   bool bitmap = false, disabled = false, above20000 = false;
-  for (const HostDialogSpec& d : table) {
+  for (const HostDialogDescription& d : table) {
     std::set<int> ids;
     for (const DialogControl& c : d.controls) {
       // Unique, never OK or Cancel (added to every dialog), never 0xFFFF

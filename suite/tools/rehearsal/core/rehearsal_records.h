@@ -49,7 +49,8 @@ enum class AssignmentKind : int16_t { AllStaves = 0, OneStaff = 1, StaffList = 2
 struct StaffAssignment {
   AssignmentKind kind = AssignmentKind::AllStaves;
   int16_t number = 0;
-  bool operator==(const StaffAssignment&) const = default;
+  bool operator==(const StaffAssignment& other) const { return kind == other.kind && number == other.number; }
+  bool operator!=(const StaffAssignment& other) const { return !(*this == other); }
 };
 StaffAssignment DecodeAssignment(uint16_t flags);
 // False (flags untouched) when the number does not fit the 10-bit field: a

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -41,7 +42,14 @@ struct ZLSTRUCT_REHEARSALNUM_STYLE {
   int32_t defaultVertical = 0;
   int16_t excludeJ = 0;                // 1: J is skipped in letter sequences
 
-  bool operator==(const ZLSTRUCT_REHEARSALNUM_STYLE&) const = default;
+  auto fields() const {
+    return std::tie(numberingStyle, breakMultimeasureRest, allowIndividualPositioning, fontSize, fontName, bold, italic,
+                    underline, outline, shadow, strikeout, absoluteFontSize, useEnclosure, enclosureShape,
+                    enclosureLineThickness, opaqueEnclosure, enclosureWidth, enclosureHeight, enclosureCenterH,
+                    enclosureCenterV, enclosureOption, fixedEnclosureSize, defaultHorizontal, defaultVertical, excludeJ);
+  }
+  bool operator==(const ZLSTRUCT_REHEARSALNUM_STYLE& other) const { return fields() == other.fields(); }
+  bool operator!=(const ZLSTRUCT_REHEARSALNUM_STYLE& other) const { return !(*this == other); }
 };
 
 using StyleImage = std::array<uint8_t, kStyleRecordSize>;

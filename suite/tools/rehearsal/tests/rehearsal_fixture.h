@@ -151,12 +151,11 @@ class FixtureDocument : public RehearsalDocument {
 
   hostapi::RecordAccess& records() override { return store; }
   int measureCount() override { return measures; }
+  // The highest definition number (the host counts them the same way).
   int expressionCount() override {
-    int count = 0;
-    store.store.forEach([&](uint32_t tag, const zhost::RecordNumbers& n, const zhost::Bytes&) {
-      if (tag == kDefinitionTag && n.cmper() > count) count = n.cmper();
-    });
-    return count;
+    zhost::RecordNumbers last = zhost::RecordNumbers::of(INT16_MAX, INT16_MAX);
+    uint32_t size = 0;
+    return store.store.previous(kDefinitionTag, &last, nullptr, &size) ? last.cmper() : 0;
   }
   int staffCount() override { return staves; }
   std::string measureText(int measure) override {

@@ -15,6 +15,9 @@ CellEditor::CellEditor(ListView* list, Control* editor, UpDown* upDown)
     upDown_->OnClick = [this](UpDownButton button, int step) {
       if (open_ && OnStep) OnStep(button == UpDownButton::Up ? step : -step);
     };
+    // A detached up-down gives the focus to its buddy, which it has none of
+    // (the focus goes nowhere): that click must not close the editor.
+    upDown_->OnMouseDown = [this](MouseButton, ShiftState, int, int) { pressingUpDown_ = open_; };
   }
   editor_->OnKeyDown = [this](WORD& key, ShiftState shift) {
     if (!open_ || (shift & (ssCtrl | ssAlt))) return;
@@ -45,7 +48,8 @@ CellEditor::CellEditor(ListView* list, Control* editor, UpDown* upDown)
     if (!open_ || closing_) return;
     // A click on the up-down leaves the edit open.
     HWND focus = GetFocus();
-    if (upDown_ && focus == upDown_->Handle()) {
+    if (upDown_ && (pressingUpDown_ || focus == upDown_->Handle())) {
+      pressingUpDown_ = false;
       editor_->SetFocus();
       return;
     }
@@ -101,6 +105,7 @@ void CellEditor::Discard() {
 void CellEditor::Close(bool commit) {
   closing_ = true;
   open_ = false;
+  pressingUpDown_ = false;
   const bool hadFocus = GetFocus() == editor_->Handle() || IsChild(editor_->Handle(), GetFocus());
   editor_->SetVisible(false);
   if (upDown_) upDown_->SetVisible(false);

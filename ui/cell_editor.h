@@ -62,6 +62,7 @@ class CellEditor {
   bool open_ = false;
   bool changed_ = false;
   bool closing_ = false;
+  bool pressingUpDown_ = false;
   int item_ = -1, column_ = -1;
 };
 

@@ -67,7 +67,7 @@ std::vector<std::string> Lines(const std::string& text) {
     if (end == std::string::npos || lines.size() > kMaxSequenceLines) break;
     start = end + 1;
   }
-  if (!lines.empty() && lines.back().empty()) lines.pop_back();  // a closing line break
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();  // after the last line's break
   return lines;
 }
 
@@ -88,9 +88,10 @@ bool ParseInt32(const std::string& text, int32_t* value) {
   return true;
 }
 
+// Every line ends in a line break, so an empty last line survives the trip.
 std::string JoinLines(const std::vector<std::string>& lines) {
   std::string text;
-  for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\r\n" : "") + lines[i];
+  for (const std::string& line : lines) text += line + "\r\n";
   return text;
 }
 template <class T>

@@ -3,47 +3,14 @@
 // items skipped, the rest kept; texts ending inside their fields).
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "byte_order.h"
 #include "rehearsal_library.h"
+#include "rehearsal_memory_storage.h"
 
 namespace suite::rehearsal {
 namespace {
 
-// Values by "subkey|name", with the order they were written in.
-class MemoryStorage : public LibraryStorage {
- public:
-  std::map<std::string, std::vector<uint8_t>> binary;
-  std::map<std::string, std::string> text;
-  std::vector<std::string> written;
-  std::string failWrite;  // a value that cannot be written
-
-  bool readBinary(const std::string& subkey, const std::string& name, std::vector<uint8_t>* value) override {
-    auto it = binary.find(subkey + "|" + name);
-    if (it == binary.end()) return false;
-    *value = it->second;
-    return true;
-  }
-  bool readText(const std::string& subkey, const std::string& name, std::string* value) override {
-    auto it = text.find(subkey + "|" + name);
-    if (it == text.end()) return false;
-    *value = it->second;
-    return true;
-  }
-  bool writeBinary(const std::string& subkey, const std::string& name, const std::vector<uint8_t>& value) override {
-    written.push_back(name);
-    if (name == failWrite) return false;
-    binary[subkey + "|" + name] = value;
-    return true;
-  }
-  bool writeText(const std::string& subkey, const std::string& name, const std::string& value) override {
-    written.push_back(name);
-    if (name == failWrite) return false;
-    text[subkey + "|" + name] = value;
-    return true;
-  }
-};
+using test::MemoryStorage;
 
 const std::string kStyles = kStylesKey;
 const std::string kStyleItems = std::string(kStylesKey) + "Items";
@@ -125,25 +92,28 @@ TEST(RehearsalLibrary, SequencesAsThreeTexts) {
   item.sequence.vertical = {96, 0, -2147483647 - 1};
   MemoryStorage storage;
   ASSERT_TRUE(SaveLibrary(storage, LibraryKind::Sequences, {Folder("Folder", {item}), item}));
-  EXPECT_EQ(storage.text.at(kSequenceItems + "|Measures1"), "1\r\n5\r\n9");
-  EXPECT_EQ(storage.text.at(kSequenceItems + "|PosX2"), "0\r\n-24\r\n2147483647");
+  EXPECT_EQ(storage.text.at(kSequenceItems + "|Measures1"), "1\r\n5\r\n9\r\n");
+  EXPECT_EQ(storage.text.at(kSequenceItems + "|PosX2"), "0\r\n-24\r\n2147483647\r\n");
   LibraryLoad load = LoadLibrary(storage, LibraryKind::Sequences);
   ASSERT_EQ(load.nodes.size(), 2u);
   EXPECT_EQ(load.nodes[1].sequence.vertical, item.sequence.vertical);
   EXPECT_EQ(load.nodes[0].children[0].sequence.measures, item.sequence.measures);
-  // Plain line breaks and a closing one read the same.
-  storage.text[kSequenceItems + "|Measures2"] = "1\n5\n9\n";
+  // Plain line breaks, and none after the last line, read the same.
+  storage.text[kSequenceItems + "|Measures2"] = "1\n5\n9";
   load = LoadLibrary(storage, LibraryKind::Sequences);
   EXPECT_EQ(load.skipped, 0u);
   EXPECT_EQ(load.nodes[1].sequence.measures, item.sequence.measures);
-  // An empty sequence stays an (empty) item.
+  // An empty sequence, and one whose last measure text is empty, come back as they were.
   LibraryNode empty;
   empty.text = "none";
+  LibraryNode blank = item;
+  blank.sequence.measures.back() = "";
   MemoryStorage second;
-  ASSERT_TRUE(SaveLibrary(second, LibraryKind::Sequences, {empty}));
+  ASSERT_TRUE(SaveLibrary(second, LibraryKind::Sequences, {empty, blank}));
   load = LoadLibrary(second, LibraryKind::Sequences);
-  ASSERT_EQ(load.nodes.size(), 1u);
+  ASSERT_EQ(load.nodes.size(), 2u);
   EXPECT_TRUE(load.nodes[0].sequence.measures.empty());
+  EXPECT_EQ(load.nodes[1].sequence.measures, blank.sequence.measures);
 }
 
 TEST(RehearsalLibrary, NothingStoredMeansDemoStyles) {

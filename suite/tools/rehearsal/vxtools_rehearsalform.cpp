@@ -8,10 +8,10 @@
 #include "core/baseform_rules.h"
 #include "corda_binding.h"
 #include "fx_host.h"
-#include "record_access_win32.h"
 #include "rehearsal_labels.h"
 #include "rehearsal_texts.h"
 #include "vxtools_helpers.h"
+#include "vxtools_rehearsalhost.h"
 #include "vxtools_settings.h"
 #include "vxtools_sharedframe.h"
 #include "vxtools_shell.h"
@@ -21,74 +21,6 @@
 namespace suite::rehearsal {
 
 namespace {
-
-// Until the host binding of the model is here: the document over the
-// host's record calls and cordalib, and the library over the settings store.
-class SuiteRecords : public hostapi::FxRecordAccess {
- public:
-  int hostYear() const override { return HostYear(); }
-  uint32_t hostVersion() const override { return HostVersionWord(); }
-  bool hostVerified() const override { return true; }
-};
-
-class HostRehearsalDocument : public RehearsalDocument {
- public:
-  explicit HostRehearsalDocument(TBaseForm& form) : form_(form) {}
-  hostapi::RecordAccess& records() override { return records_; }
-  int measureCount() override { return cordalink::pFTX_CountItems(1); }
-  int expressionCount() override { return cordalink::pFTX_CountItems(5); }
-  int staffCount() override { return cordalink::pFTX_CountInstruments(0, 1); }
-  std::string measureText(int measure) override {
-    char text[64] = {};
-    if (!cordalink::pFTX_MeasureToString(static_cast<int16_t>(measure), text)) return std::to_string(measure);
-    return text;
-  }
-  int stringToMeasure(const std::string& text) override { return cordalink::pFTX_StringToMeasure(text.c_str()); }
-  std::string fontName(int fontNumber) override {
-    char name[64] = {};
-    return hostapi::FX_FontNumToName(static_cast<int16_t>(fontNumber), name) ? std::string(name) : std::string();
-  }
-  int fontNumber(const std::string& name) override { return hostapi::FX_FontNameToNum(name.c_str()); }
-  int slotToStaff(int slot) override { return hostapi::FX_SlotToInst(static_cast<int16_t>(slot)); }
-  std::string staffName(int staff) override {
-    const char* name = cordalink::pFTX_GetInstNameInIUList(static_cast<int16_t>(staff), 0, 0, 0);
-    return name ? name : "";
-  }
-  bool staffListName(int, std::string*) override { return false; }
-  MeasureSelection selection() override { return {}; }
-  bool startEdit(const std::string& label) override {
-    return hostapi::FX_StartFinaleEdit(UndoLabel(label, form_.Handle()).c_str()) != 0;
-  }
-  void finishEdit() override {
-    WindowBusyScope busy(form_);
-    NudgeHost();
-    hostapi::FX_RedrawMusic();
-    hostapi::FX_EndFinaleEdit();
-  }
-  void cancelEdit() override { hostapi::FX_CancelFinaleEdit(); }
-
- private:
-  TBaseForm& form_;
-  SuiteRecords records_;
-};
-
-class RegistryLibraryStorage : public LibraryStorage {
- public:
-  bool readBinary(const std::string& subkey, const std::string& name, std::vector<uint8_t>* value) override {
-    value->assign(4096, 0);
-    if (!ReadSettings(value->data(), value->size(), subkey.c_str(), name.c_str(), true)) return false;
-    return true;
-  }
-  bool readText(const std::string& subkey, const std::string& name, std::string* value) override {
-    return ReadSettingsText(subkey.c_str(), name.c_str(), *value);
-  }
-  bool writeBinary(const std::string& subkey, const std::string& name, const std::vector<uint8_t>& value) override {
-    return WriteSettings(value.data(), value.size(), subkey.c_str(), name.c_str());
-  }
-  bool writeText(const std::string& subkey, const std::string& name, const std::string& value) override {
-    return WriteSettingsText(value.c_str(), subkey.c_str(), name.c_str());
-  }
-};
 
 constexpr int kMargin = 6;
 constexpr int kLineHeight = 16;
@@ -156,8 +88,11 @@ struct TRehearsalFigForm::MenuSet {
 
 TRehearsalFigForm::TRehearsalFigForm(HWND host)
     : TBaseForm(host, "TRehearsalFigForm", Tr("Rehearsal Figures"), ui::Rect{0, 0, 560, 400}),
-      document_(std::make_unique<HostRehearsalDocument>(*this)),
+      document_(std::make_unique<HostRehearsalDocument>()),
       figures_(*document_) {
+  auto* binding = static_cast<HostRehearsalDocument*>(document_.get());
+  binding->window = this;
+  binding->setReloadOnActivation = [this](bool on) { reloadOnActivation_ = on; };
   MinimumWidth = 420;
   MinimumHeight = 240;
   StoredSettings& stored = Stored();
@@ -191,6 +126,7 @@ TRehearsalFigForm::TRehearsalFigForm(HWND host)
   measureEditor_->OnCommit = [this] { CommitMeasure(); };
   figureEditor_->OnCommit = [this] { CommitFigure(); };
   assignmentEditor_->OnCommit = [this] { CommitAssignment(); };
+  assignmentEditor_->OnDiscard = [this] { KeepAssignmentExpansion(); };
   measureEditor_->OnStep = [this](int step) {
     const int next = StepMeasure(document_->stringToMeasure(DirectMeasureEdit->Text()), step, document_->measureCount());
     if (next <= 0) {
@@ -622,6 +558,12 @@ void TRehearsalFigForm::Run(const CommandResult& result, const std::string& what
   ReloadFigures(keepMeasure);
 }
 
+// An in-place edit the model refused (nothing changed) beeps as invalid input does.
+void TRehearsalFigForm::RunEdit(const CommandResult& result, const std::string& what, int keepMeasure) {
+  if (result.outcome == CommandOutcome::Refused) cordalink::pFTX_ErrorBeep();
+  Run(result, what, keepMeasure);
+}
+
 void TRehearsalFigForm::NewFigure() {
   if (!ActiveStyle()) return;
   {
@@ -718,6 +660,7 @@ bool TRehearsalFigForm::EditCell(int row, int column) {
 }
 
 void TRehearsalFigForm::CloseEditors() {
+  if (assignmentEditor_ && assignmentEditor_->IsOpen()) KeepAssignmentExpansion();
   for (ui::CellEditor* editor : {measureEditor_.get(), figureEditor_.get(), assignmentEditor_.get()})
     if (editor) editor->Discard();
 }
@@ -733,7 +676,7 @@ void TRehearsalFigForm::CommitMeasure() {
   const RowSet rows = SelectedRows();
   if (rows.empty()) return;
   Working working(*this, reloadOnActivation_);
-  Run(SetTargetMeasure(figures_, rows, static_cast<int16_t>(measure), *style), Tr("Measure"), measure);
+  RunEdit(SetTargetMeasure(figures_, rows, static_cast<int16_t>(measure), *style), Tr("Measure"), measure);
 }
 
 void TRehearsalFigForm::CommitFigure() {
@@ -747,12 +690,11 @@ void TRehearsalFigForm::CommitFigure() {
   const RowSet rows = SelectedRows();
   if (rows.empty()) return;
   Working working(*this, reloadOnActivation_);
-  Run(SetFigureIndex(figures_, rows, index, *style), Tr("Rehearsal Figure"));
+  RunEdit(SetFigureIndex(figures_, rows, index, *style), Tr("Rehearsal Figure"));
 }
 
-void TRehearsalFigForm::CommitAssignment() {
-  if (!assignmentEditor_->Changed()) return;
-  // The branches' expansion is kept for the next time.
+// The branches' expansion is kept for the next time the tree opens.
+void TRehearsalFigForm::KeepAssignmentExpansion() {
   GeneralSettings& g = Stored().general;
   for (ui::TreeNode node = DirectAssignmentTreeView->Root(); node; node = DirectAssignmentTreeView->NextSibling(node)) {
     if (!DirectAssignmentTreeView->FirstChild(node)) continue;
@@ -760,6 +702,11 @@ void TRehearsalFigForm::CommitAssignment() {
     if (DirectAssignmentTreeView->Text(node) == Tr("List")) g.staffListBranchExpanded = expanded;
     else g.staffBranchExpanded = expanded;
   }
+}
+
+void TRehearsalFigForm::CommitAssignment() {
+  KeepAssignmentExpansion();
+  if (!assignmentEditor_->Changed()) return;
   StaffAssignment assignment;
   if (!SelectedAssignment(DirectAssignmentTreeView, &assignment)) {
     cordalink::pFTX_ErrorBeep();
@@ -769,7 +716,7 @@ void TRehearsalFigForm::CommitAssignment() {
   const RowSet rows = SelectedRows();
   if (rows.empty()) return;
   Working working(*this, reloadOnActivation_);
-  Run(SetAssignment(figures_, rows, assignment), Tr("Assigned to"));
+  RunEdit(SetAssignment(figures_, rows, assignment), Tr("Assigned to"));
 }
 
 bool TRehearsalFigForm::HandlesUndoKeys() {

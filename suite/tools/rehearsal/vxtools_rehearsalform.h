@@ -91,6 +91,8 @@ class TRehearsalFigForm : public TBaseForm, public RehearsalWindow {
   void CommitFigure();
   void CommitAssignment();
   void Run(const CommandResult& result, const std::string& what, int keepMeasure = 0);
+  void RunEdit(const CommandResult& result, const std::string& what, int keepMeasure = 0);
+  void KeepAssignmentExpansion();
   void Autotrack();
   int PopupRow() const;
 

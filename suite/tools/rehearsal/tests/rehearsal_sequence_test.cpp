@@ -177,7 +177,6 @@ struct Score {
   // One figure already listed at the measure, made outside any edit.
   void existing(int16_t m) {
     ASSERT_TRUE(list.CreateFigure(m, 99, style));
-    document.history.end(true);
   }
   std::vector<int32_t> indices() const {
     std::vector<int32_t> n;

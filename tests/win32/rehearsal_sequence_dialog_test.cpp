@@ -227,6 +227,15 @@ TEST_F(RehearsalSequenceDialog, ShowsTheSavedChoicesAndFollowsTheEnablingRules) 
   EXPECT_TRUE(dialog.MeasureExpressionCheck->Enabled() && dialog.NoteExpressionCheck->Enabled() &&
               dialog.TempoToolCheck->Enabled());
 
+  // A label's accelerator focuses its field, on the sheet that shows.
+  dialog.Show();
+  EXPECT_TRUE(dialog.DialogChar('s'));
+  EXPECT_TRUE(dialog.StartEdit->Focused());
+  EXPECT_TRUE(dialog.DialogChar('f'));
+  EXPECT_TRUE(dialog.FirstFigureEdit->Focused());
+  EXPECT_TRUE(dialog.DialogChar('n'));  // "&New figures each" before "&Never create..."
+  EXPECT_TRUE(dialog.EachEdit->Focused());
+
   // Up and Down step the first figure's label and the start measure (within
   // the document).
   Key(dialog.FirstFigureEdit, VK_UP);

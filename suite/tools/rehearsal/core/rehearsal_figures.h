@@ -82,7 +82,19 @@ class FigureList {
   // A style from a text expression definition; false when it cannot be read.
   bool StyleFromExpression(int16_t expression, Style* style);
 
+  // A text expression definition's bytes, read whole; false when it does not
+  // exist or is shorter than its head.
+  bool LoadDefinition(int16_t expression, std::vector<uint8_t>* definition);
+
  private:
+  // A new assignment for the figure at the measure (the label's definition
+  // found or created, the measure flagged as carrying expressions): its
+  // record index and record.  False when the label, the definition or the
+  // assignment fails.
+  bool CreateAssignment(int16_t measure, int32_t figureIndex, const Style& style, int16_t* index,
+                        AssignmentRecord* record);
+  bool SaveLaterDescription(int16_t expression, const Style& style);
+
   RehearsalDocument& document_;
   std::vector<RehearsalFigureEntry> entries_;
 };

@@ -10,13 +10,11 @@
 #include <vector>
 
 #include "corda_binding.h"
-#include "edit_history.h"
 #include "fx_host.h"
 #include "rehearsal_commands.h"
 #include "rehearsal_labels.h"
-#include "rehearsal_records.h"
 #include "rehearsal_sequence.h"
-#include "store_record_access.h"
+#include "rehearsal_fixture.h"
 #include "test_host_window.h"
 #include "ui.h"
 #include "vxtools_rehearsalseqdlg.h"
@@ -33,47 +31,14 @@ HWND Host() {
   return host;
 }
 
-// A document of `measures` measures over the test host's record store.
-class StoreDocument : public RehearsalDocument {
+// The model's fixture document with `count` measures; its figures by measure.
+class StoreDocument : public test::FixtureDocument {
  public:
-  explicit StoreDocument(int count) : measures(count) {
-    for (int16_t m = 1; m <= measures; ++m) {
-      MeasureSpecRecord r;
-      r.set(MeasureSpecRecord::beats, 4);
-      r.set(MeasureSpecRecord::beatDuration, 1024);
-      store.put(kMeasureSpecTag, m, 0, std::vector<uint8_t>(r.data(), r.data() + r.kSize));
-    }
-  }
-  testsupport::StoreRecordAccess store{0x0A010000};
-  zhost::EditHistory history{store.store};
-  int measures;
-
-  hostapi::RecordAccess& records() override { return store; }
-  int measureCount() override { return measures; }
-  int expressionCount() override { return 0; }
-  int staffCount() override { return 1; }
-  std::string measureText(int m) override { return std::to_string(m); }
-  int stringToMeasure(const std::string& text) override {
-    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
-    return std::stoi(text);
-  }
-  std::string fontName(int) override { return "Times"; }
-  int fontNumber(const std::string&) override { return 0; }
-  int slotToStaff(int slot) override { return slot; }
-  std::string staffName(int) override { return "Staff"; }
-  bool staffListName(int, std::string*) override { return false; }
-  MeasureSelection selection() override { return {}; }
-  bool startEdit(const std::string& label) override {
-    history.start(label);
-    return true;
-  }
-  void finishEdit() override { history.end(true); }
-  void cancelEdit() override { history.cancel(); }
-
+  explicit StoreDocument(int count) { measureSpecs(count); }
   std::vector<int16_t> figureMeasures() {
     std::vector<int16_t> found;
     for (int16_t m = 1; m <= measures; ++m)
-      for (int16_t i = 0; store.exists(kAssignmentTag, m, i, 12); ++i) found.push_back(m);
+      for (int16_t i = 0; i < count(m); ++i) found.push_back(m);
     return found;
   }
 };
@@ -357,7 +322,7 @@ TEST_F(RehearsalSequenceDialog, RunCreatesTheFiguresAndSavesTheChoices) {
   EXPECT_FALSE(g_collapseDuring);
   EXPECT_TRUE(window.form.CollapseOnDeactivate);
   EXPECT_EQ(window.document.figureMeasures(), (std::vector<int16_t>{5, 9, 13}));
-  EXPECT_EQ(window.document.history.undoLabels(), (std::vector<std::string>{kUndoCreateByMeasures}));
+  EXPECT_EQ(window.document.edits, (std::vector<std::string>{std::string("start ") + kUndoCreateByMeasures, "finish"}));
   EXPECT_EQ(window.settings.customSequence, "13 5, 9");
   EXPECT_EQ(window.settings.reoccurring, 0);
   EXPECT_EQ(window.reloads, 1);
@@ -369,7 +334,7 @@ TEST_F(RehearsalSequenceDialog, RunCreatesTheFiguresAndSavesTheChoices) {
     Click(d.CancelBtn);
   });
   EXPECT_EQ(window.settings.customSequence, "13 5, 9");
-  EXPECT_EQ(window.document.history.undoLabels().size(), 1u);
+  EXPECT_EQ(window.document.edits.size(), 2u);
   EXPECT_EQ(window.reloads, 1);
 }
 
@@ -384,7 +349,7 @@ TEST_F(RehearsalSequenceDialog, RunTellsWhenNoFigureWasCreated) {
   EXPECT_EQ(g_boxes[0].text,
             "No barline with the selected styles were found in the document. No rehearsal figures were created.");
   EXPECT_EQ(window.document.figureMeasures(), (std::vector<int16_t>{4}));
-  EXPECT_TRUE(window.document.history.undoLabels().empty());
+  EXPECT_TRUE(window.document.edits.empty());
 }
 
 TEST_F(RehearsalSequenceDialog, ALongCustomSequenceIsCutWhenSavedAndTheUserTold) {

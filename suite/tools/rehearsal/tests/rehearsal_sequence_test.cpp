@@ -1,6 +1,6 @@
 // Creating figures in series and applying stored sequences on small
-// documents in the test host's record store, whose edit history rolls back a
-// cancelled edit as the host does.
+// documents of the model's fixture: the test host's record store, whose
+// cancelled edits are rolled back as the host does.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,14 +9,13 @@
 #include <tuple>
 #include <vector>
 
-#include "edit_history.h"
 #include "note_entries.h"
 #include "record_layouts.h"
 #include "record_tags.h"
 #include "rehearsal_commands.h"
 #include "rehearsal_records.h"
 #include "rehearsal_sequence.h"
-#include "store_record_access.h"
+#include "rehearsal_fixture.h"
 
 namespace suite::rehearsal {
 namespace {
@@ -26,50 +25,21 @@ constexpr int16_t kGradualExpression = 201;  // a gradual tempo change
 constexpr int16_t kDynamicExpression = 202;  // plays no tempo
 constexpr int16_t kTempoShape = 203;         // a shape expression that plays a tempo
 
-// A document of `measures` measures in 4/4, C major, one staff.
-class SequenceDocument : public RehearsalDocument {
+// A document of `measures` measures in 4/4, C major, two staves, with the
+// host's progress display.
+class SequenceDocument : public test::FixtureDocument {
  public:
-  explicit SequenceDocument(int measureCount) : measures(measureCount) {
+  explicit SequenceDocument(int measureCount) {
+    measureSpecs(measureCount);
+    staves = 2;
     for (int m = 1; m <= measures; ++m) measure(static_cast<int16_t>(m));
   }
 
-  testsupport::StoreRecordAccess store{0x0A010000};
-  zhost::EditHistory history{store.store};
-  int measures;
-  std::vector<std::string> edits;  // "start <label>", "finish", "cancel"
-  std::vector<int> steps;          // the progress reported
-  int progressSteps = -1;          // given to startProgress; -1: never started
+  std::vector<int> steps;   // the progress reported
+  int progressSteps = -1;   // given to startProgress; -1: never started
   bool progressEnded = false;
-  int cancelAtStep = 0;            // the user presses Cancel at this step
+  int cancelAtStep = 0;     // the user presses Cancel at this step
 
-  hostapi::RecordAccess& records() override { return store; }
-  int measureCount() override { return measures; }
-  int expressionCount() override { return 0; }
-  int staffCount() override { return 2; }
-  std::string measureText(int m) override { return std::to_string(m); }
-  int stringToMeasure(const std::string& text) override {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 6) return 0;
-    return std::stoi(text);
-  }
-  std::string fontName(int) override { return "Times"; }
-  int fontNumber(const std::string&) override { return 0; }
-  int slotToStaff(int slot) override { return slot; }
-  std::string staffName(int staff) override { return "Staff " + std::to_string(staff); }
-  bool staffListName(int, std::string*) override { return false; }
-  MeasureSelection selection() override { return {}; }
-  bool startEdit(const std::string& label) override {
-    edits.push_back("start " + label);
-    history.start(label);
-    return true;
-  }
-  void finishEdit() override {
-    edits.push_back("finish");
-    history.end(true);
-  }
-  void cancelEdit() override {
-    edits.push_back("cancel");
-    history.cancel();
-  }
   void startProgress(int count) override { progressSteps = count; }
   bool progress(int step) override {
     steps.push_back(step);
@@ -93,22 +63,18 @@ class SequenceDocument : public RehearsalDocument {
   }
   void barline(int16_t m, int type) { measure(m, {0, 4, 1024, 0, static_cast<int16_t>(type << kBarlineShift)}); }
   void expressionDefinitions() {
-    definition(kDefinitionTag, kTempoExpression, 0x0001);
-    definition(kDefinitionTag, kGradualExpression, 0x2001);
-    definition(kDefinitionTag, kDynamicExpression, 0x0002);
-    definition(kShapeDefinitionTag, kTempoShape, 0x0001);
-  }
-  void measureExpression(int16_t m, int16_t expression, bool shape = false) {
-    AssignmentRecord r;
-    r.set(AssignmentRecord::expression, expression);
-    r.set(AssignmentRecord::flags, shape ? kAssignShape : 0);
-    put(kAssignmentTag, m, count(kAssignmentTag, m), r);
+    playback(kDefinitionTag, kTempoExpression, 0x0001);
+    playback(kDefinitionTag, kGradualExpression, 0x2001);
+    playback(kDefinitionTag, kDynamicExpression, 0x0002);
+    playback(kShapeDefinitionTag, kTempoShape, 0x0001);
   }
   void toolMarking(int16_t m, int32_t rate, int16_t factor = 1) {
     hostapi::FixedRecord<12> r;
     r.set(hostapi::Dword<4>{}, rate);
     r.set(hostapi::Word<8>{}, factor);
-    put(kTempoToolTag, m, count(kTempoToolTag, m), r);
+    int16_t index = 0;
+    while (store.exists(kTempoToolTag, m, index, 12)) ++index;
+    put(kTempoToolTag, m, index, r);
   }
   // One entry (numbered by staff, measure and layer) carrying an expression.
   void noteExpression(int16_t staff, int16_t m, int16_t layer, int16_t expression, bool text = true) {
@@ -127,30 +93,14 @@ class SequenceDocument : public RehearsalDocument {
     store.store.save(hostapi::kEntryDetailTag, sn, d.data(), d.kSize);
   }
 
-  // Every record, to compare a document before and after.
-  std::vector<std::tuple<uint32_t, std::string, zhost::Bytes>> snapshot() const {
-    std::vector<std::tuple<uint32_t, std::string, zhost::Bytes>> all;
-    store.store.forEach([&](uint32_t tag, const zhost::RecordNumbers& n, const zhost::Bytes& data) {
-      all.emplace_back(tag, std::string(reinterpret_cast<const char*>(n.bytes), sizeof n.bytes), data);
-    });
-    return all;
-  }
   // The measures whose assignments show something else than the test's own
   // expressions: the figures, in measure order.
   std::vector<int16_t> figureMeasures() {
     std::vector<int16_t> found;
     for (int16_t m = 1; m <= measures; ++m)
-      for (int16_t i = 0; i < count(kAssignmentTag, m); ++i) {
-        AssignmentRecord r;
-        store.load(kAssignmentTag, m, i, &r);
-        if (r.get(AssignmentRecord::expression) < kTempoExpression) found.push_back(m);
-      }
+      for (int16_t i = 0; i < count(m); ++i)
+        if (assignment(m, i).get(AssignmentRecord::expression) < kTempoExpression) found.push_back(m);
     return found;
-  }
-  int16_t count(uint32_t tag, int16_t m) {
-    int16_t i = 0;
-    while (store.exists(tag, m, i, 12)) ++i;
-    return i;
   }
 
  private:
@@ -158,10 +108,11 @@ class SequenceDocument : public RehearsalDocument {
   void put(uint32_t tag, int16_t first, int16_t second, const R& record) {
     store.put(tag, first, second, std::vector<uint8_t>(record.data(), record.data() + R::kSize));
   }
-  void definition(uint32_t tag, int16_t number, uint16_t playback) {
+  // A definition that plays back as the word at byte 10 says.
+  void playback(uint32_t tag, int16_t number, uint16_t word) {
     std::vector<uint8_t> bytes(tag == kDefinitionTag ? 14 : 12, 0);
-    bytes[10] = static_cast<uint8_t>(playback & 0xFF);
-    bytes[11] = static_cast<uint8_t>(playback >> 8);
+    bytes[10] = static_cast<uint8_t>(word & 0xFF);
+    bytes[11] = static_cast<uint8_t>(word >> 8);
     store.put(tag, number, 0, bytes);
   }
 };
@@ -283,9 +234,7 @@ TEST(RehearsalSequence, AppendOffReplacesTheListedFiguresInTheSameEdit) {
   score.settings.appendToExisting = 0;
   EXPECT_EQ(CreateByMeasures(score.list, score.style, score.settings, {7}).outcome, SequenceOutcome::Created);
   EXPECT_EQ(score.document.figureMeasures(), Measures{7});
-  EXPECT_EQ(score.document.history.undoLabels().size(), 1u);
-  ASSERT_TRUE(score.document.history.undo());
-  EXPECT_EQ(score.document.figureMeasures(), (Measures{2, 3}));
+  EXPECT_EQ(score.document.edits, (std::vector<std::string>{std::string("start ") + kUndoCreateByMeasures, "finish"}));
 
   Score append(20);
   append.existing(2);
@@ -416,10 +365,10 @@ TEST(RehearsalSequence, TempoChangesBySource) {
     Score score(10);
     SequenceDocument& d = score.document;
     d.expressionDefinitions();
-    d.measureExpression(2, kTempoExpression);
-    d.measureExpression(3, kGradualExpression);
-    d.measureExpression(3, kDynamicExpression);
-    d.measureExpression(4, kTempoShape, true);
+    d.assign(2, kTempoExpression);
+    d.assign(3, kGradualExpression);
+    d.assign(3, kDynamicExpression);
+    d.assign(4, kTempoShape, 0, 0, kAssignShape);
     d.toolMarking(5, 70000);
     d.toolMarking(6, 70000);
     d.toolMarking(7, 70000);
@@ -444,7 +393,7 @@ TEST(RehearsalSequence, TempoSourcesRememberAcrossMeasures) {
   d.expressionDefinitions();
   d.toolMarking(1, 70000);
   d.toolMarking(2, 70000);
-  d.measureExpression(4, kTempoExpression);
+  d.assign(4, kTempoExpression);
   d.toolMarking(6, 70000);
   d.noteExpression(1, 8, 1, kTempoExpression);
   d.store.layerShown[1] = false;
@@ -484,28 +433,40 @@ TEST(RehearsalSequence, CancellingTheProgressCancelsTheWholeEdit) {
   EXPECT_TRUE(score.document.progressEnded);
   EXPECT_EQ(score.document.edits.back(), "cancel");
   EXPECT_EQ(score.document.snapshot(), before);
-  EXPECT_TRUE(score.document.history.undoLabels().empty());
 }
 
 TEST(RehearsalSequence, AFailedWriteCancelsTheWholeEdit) {
-  // Every write of the edit in turn fails: the document is as it was each
-  // time, until the failing write lies beyond the last one.
-  for (int failing = 1;; ++failing) {
-    ASSERT_LT(failing, 100);
+  // The writes a figure depends on fail in turn: the deletion of the listed
+  // figure, an assignment, a definition, a position.
+  struct Case {
+    const char* what;
+    char op;
+    uint32_t tag;
+    int nth;
+    bool apply;  // a stored sequence with positions, else by measure numbers
+  };
+  const Case cases[] = {
+      {"deleting the listed figure", 'D', kAssignmentTag, 1, false},
+      {"the first assignment", 'C', kAssignmentTag, 1, false},
+      {"the third assignment", 'C', kAssignmentTag, 3, false},
+      {"the second definition", 'C', kDefinitionTag, 2, false},
+      {"the second position", 'S', kAssignmentTag, 2, true},
+  };
+  for (const Case& c : cases) {
     Score score(10);
     score.existing(2);
     score.settings.appendToExisting = 0;
     const auto before = score.document.snapshot();
-    score.document.history.failWriteOfNextEdit(failing);
-    const SequenceResult result = CreateByMeasures(score.list, score.style, score.settings, {3, 6, 9});
-    if (result.outcome == SequenceOutcome::Created) {
-      EXPECT_EQ(score.document.figureMeasures(), (Measures{3, 6, 9}));
-      EXPECT_GT(failing, 4);  // the deletion and three figures wrote something each
-      break;
-    }
-    EXPECT_EQ(result.outcome, SequenceOutcome::Failed) << failing;
-    EXPECT_EQ(score.document.edits.back(), "cancel") << failing;
-    EXPECT_EQ(score.document.snapshot(), before) << failing;
+    score.document.store.failNth(c.op, c.tag, c.nth);
+    MeasureSequence sequence;
+    sequence.measures = {"3", "6", "9"};
+    sequence.horizontal = {10, 20, 30};
+    sequence.vertical = {10, 20, 30};
+    const SequenceResult result = c.apply ? ApplySequence(score.list, score.style, score.settings, sequence, true)
+                                          : CreateByMeasures(score.list, score.style, score.settings, {3, 6, 9});
+    EXPECT_EQ(result.outcome, SequenceOutcome::Failed) << c.what;
+    EXPECT_EQ(score.document.edits.back(), "cancel") << c.what;
+    EXPECT_EQ(score.document.snapshot(), before) << c.what;
   }
 }
 

@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "corda_binding.h"
-#include "fx_host.h"
 #include "rehearsal_commands.h"
 #include "rehearsal_labels.h"
 #include "rehearsal_sequence.h"
@@ -338,42 +337,6 @@ void TRehearsalSeqenceDlg::StepStart(int step) {
   StartEdit->SelectAll();
 }
 
-namespace {
-
-// The window's document with the host's mass-edit progress display: the host
-// window comes forward while it shows, and Cancel in it ends the creation.
-class HostProgressDocument : public RehearsalDocument {
- public:
-  explicit HostProgressDocument(RehearsalDocument& inner) : inner_(inner) {}
-  hostapi::RecordAccess& records() override { return inner_.records(); }
-  int measureCount() override { return inner_.measureCount(); }
-  int expressionCount() override { return inner_.expressionCount(); }
-  int staffCount() override { return inner_.staffCount(); }
-  std::string measureText(int measure) override { return inner_.measureText(measure); }
-  int stringToMeasure(const std::string& text) override { return inner_.stringToMeasure(text); }
-  std::string fontName(int fontNumber) override { return inner_.fontName(fontNumber); }
-  int fontNumber(const std::string& fontName) override { return inner_.fontNumber(fontName); }
-  int slotToStaff(int slot) override { return inner_.slotToStaff(slot); }
-  std::string staffName(int staff) override { return inner_.staffName(staff); }
-  bool staffListName(int list, std::string* name) override { return inner_.staffListName(list, name); }
-  MeasureSelection selection() override { return inner_.selection(); }
-  bool startEdit(const std::string& label) override { return inner_.startEdit(label); }
-  void finishEdit() override { inner_.finishEdit(); }
-  void cancelEdit() override { inner_.cancelEdit(); }
-
-  void startProgress(int steps) override {
-    if (cordaExports().pFTX_SetFinaleInFocus) cordaExports().pFTX_SetFinaleInFocus(1);
-    hostapi::FX_StartMassEdit(steps);
-  }
-  bool progress(int step) override { return hostapi::FX_MassEditProgress(step) != 0; }
-  void endProgress() override { hostapi::FX_EndMassEdit(); }
-
- private:
-  RehearsalDocument& inner_;
-};
-
-}  // namespace
-
 void RunSequenceDialog(RehearsalWindow& window) {
   const Style* active = window.ActiveStyle();
   if (!active) {
@@ -411,11 +374,7 @@ void RunSequenceDialog(RehearsalWindow& window) {
     }
   }
 
-  // The creation works on a copy of the list over the document with the
-  // host's progress display; the window's list is recognised again after it.
-  HostProgressDocument document(window.Document());
-  FigureList figures(document);
-  figures.entries() = window.Figures().entries();
+  FigureList& figures = window.Figures();
   SequenceResult result;
   switch (method) {
     case SequenceMethod::Barlines:
@@ -425,7 +384,11 @@ void RunSequenceDialog(RehearsalWindow& window) {
       result = CreateByMeasures(figures, style, settings, measures);
       break;
     case SequenceMethod::Other:
+      // The host's progress display shows over the host window, and the tool
+      // window comes back after it.
+      if (cordaExports().pFTX_SetFinaleInFocus) cordaExports().pFTX_SetFinaleInFocus(1);
       result = CreateByOtherEvents(figures, style, settings);
+      form.BringToFront();
       break;
   }
   window.ReloadFigures();

@@ -17,7 +17,8 @@ expect result pFTX_CountItems 9
 answer dialog "Corda - Control Panel" press 2
 menu "Corda..."
 expect dialog "Corda - Control Panel" -> press 2
-answer msgbox OK
 menu "&Rehearsal Figures..."
+window "Rehearsal Figures"
+expect window "Rehearsal Figures v 0.17c" TRehearsalFigForm
 record SOMS 9 0
 quit

@@ -170,6 +170,29 @@ void addSystems(ScoreBuilder& b, int measures, int perSystem, const StaffSystem&
   }
 }
 
+// A system under the score list as most samples lay it out (before its measures).
+StaffSystem scoreListSystem() {
+  StaffSystem like;
+  like.top = -96;  // first position of the score list
+  like.left = 36;
+  like.right = -24;
+  like.bottom = -192;
+  like.distance = -288;
+  return like;
+}
+
+// A Letter page (2448 x 3168 EVPU) with the samples' margins.
+Page letterPage() {
+  Page page;
+  page.height = 3168;
+  page.width = 2448;
+  page.top = -144;
+  page.left = 144;
+  page.bottom = 144;
+  page.right = -144;
+  return page;
+}
+
 void addScoreInfo(ScoreBuilder& b, const ScoreInfo& info) { b.put(kScoreInfoTag, 1, 0, scoreInfo(info)); }
 
 void addTempoMarks(ScoreBuilder& b, int measure, const std::vector<TempoMark>& marks) {
@@ -324,13 +347,7 @@ void addSampleStaves(ScoreBuilder& b) {
 // Letter pages (2448 x 3168 EVPU), 8 systems of 4 measures: pages hold
 // systems 1-3, 4-6 and 7-8.
 void addSampleLayout(ScoreBuilder& b) {
-  StaffSystem like;
-  like.top = -96;  // first position of the score list
-  like.left = 36;
-  like.right = -24;
-  like.bottom = -192;
-  like.distance = -288;
-  addSystems(b, kSampleMeasures, 4, like, [](int system, StaffSystem& s) {
+  addSystems(b, kSampleMeasures, 4, scoreListSystem(), [](int system, StaffSystem& s) {
     if (system == 1) s.left = 144;  // indented first system
     if (system == 3) {
       s.flags = kSystemOwnList;
@@ -339,13 +356,7 @@ void addSampleLayout(ScoreBuilder& b) {
     if (system == 7) s.percent = 85;
   });
 
-  Page page;
-  page.height = 3168;
-  page.width = 2448;
-  page.top = -144;
-  page.left = 144;
-  page.bottom = 144;
-  page.right = -144;
+  const Page page = letterPage();
   Page first = page;
   first.firstSystem = 1;
   first.top = -288;  // room for the title
@@ -758,20 +769,8 @@ Document buildFiguresScore() {
   b.put(kMeasureNumberRegionTag, 1, 0, measureNumberRegion(region));
   addStaves(b, {{"Flute", "Fl."}, {"Oboe", "Ob."}, {"Clarinet", "Cl."}});
   addList(b, 0, spaced({1, 2, 3}, -96, 288));
-  StaffSystem like;
-  like.top = -96;  // first position of the score list
-  like.left = 36;
-  like.right = -24;
-  like.bottom = -192;
-  like.distance = -288;
-  addSystems(b, kFiguresMeasures, 4, like, nullptr);
-  Page page;  // Letter
-  page.height = 3168;
-  page.width = 2448;
-  page.top = -144;
-  page.left = 144;
-  page.bottom = 144;
-  page.right = -144;
+  addSystems(b, kFiguresMeasures, 4, scoreListSystem(), nullptr);
+  Page page = letterPage();
   page.firstSystem = 1;
   b.put(kPageTag, 1, 0, pageRecord(page));
   addScoreInfo(b, {"", "Figures 2003", ""});

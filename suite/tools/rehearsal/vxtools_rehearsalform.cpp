@@ -449,6 +449,7 @@ void TRehearsalFigForm::Translate() {
 // ---------------------------------------------------------------- rows
 
 const Style* TRehearsalFigForm::ActiveStyle() { return library_ ? library_->ActiveStyle() : nullptr; }
+std::string TRehearsalFigForm::ActiveStyleName() { return library_ ? library_->ActiveStyleName() : std::string(); }
 
 GeneralSettings& TRehearsalFigForm::Settings() { return Stored().general; }
 PositionPresets& TRehearsalFigForm::Presets() { return Stored().presets; }

@@ -48,6 +48,7 @@ class TRehearsalFigForm : public TBaseForm, public RehearsalWindow {
   FigureList& Figures() override { return figures_; }
   RowSet SelectedRows() override;
   const Style* ActiveStyle() override;
+  std::string ActiveStyleName() override;
   void ReloadFigures(int keepMeasure = 0) override;
   void ActiveStyleChanged() override;
   void ReportCommandResult(const CommandResult& result, const std::string& what) override;

@@ -30,6 +30,9 @@ class RehearsalWindow {
   virtual RowSet SelectedRows() = 0;
   // The active style, null when none is active.
   virtual const Style* ActiveStyle() = 0;
+  // Its name in the style tree ("" when none is active): the figure list
+  // report's "Active Style" line.
+  virtual std::string ActiveStyleName() { return std::string(); }
   // Recognition again under the active style: rows rebuilt, point-at marks
   // refreshed, the selection of `keepMeasure`'s row shown when > 0.
   virtual void ReloadFigures(int keepMeasure = 0) = 0;

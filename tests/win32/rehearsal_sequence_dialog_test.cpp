@@ -258,6 +258,12 @@ TEST_F(RehearsalSequenceDialog, OkChecksTheChosenSheet) {
       {"tempo changes without a source", other(false, true, false), false,
        "At least one method of changing tempo must be checked.", {}},
       {"tempo changes from the Tempo Tool", other(false, true, true), true, kNoBox, {}},
+      {"last measures no number",
+       [](TRehearsalSeqenceDlg& d) {
+         d.PageControl->SetActivePage(d.BarlineSheet);
+         Type(d.NeverEdit, "x");
+       },
+       false, kNoBox, {}},
       {"first figure no label",
        [](TRehearsalSeqenceDlg& d) {
          d.PageControl->SetActivePage(d.BarlineSheet);
@@ -329,6 +335,20 @@ TEST_F(RehearsalSequenceDialog, RunTellsWhenNoFigureWasCreated) {
             "No barline with the selected styles were found in the document. No rehearsal figures were created.");
   EXPECT_EQ(window.document.figureMeasures(), (std::vector<int16_t>{4}));
   EXPECT_TRUE(window.document.edits.empty());
+}
+
+TEST_F(RehearsalSequenceDialog, RunReportsAFailedCreationThatWasUndone) {
+  FakeWindow window(20);
+  window.settings.sequenceMethod = SequenceMethod::MeasureNumbers;
+  window.settings.reoccurring = 1;
+  window.settings.reoccurringStart = 4;
+  window.settings.reoccurringEach = 4;
+  window.document.store.failNth('C', kAssignmentTag, 3);
+  const auto before = window.document.snapshot();
+  Run(window, [](TRehearsalSeqenceDlg& d) { Click(d.OKBtn); });
+  EXPECT_EQ(window.reports, (std::vector<std::string>{kUndoCreateByMeasures}));
+  EXPECT_EQ(window.document.snapshot(), before);
+  EXPECT_EQ(window.reloads, 1);
 }
 
 TEST_F(RehearsalSequenceDialog, ALongCustomSequenceIsCutWhenSavedAndTheUserTold) {

@@ -42,21 +42,28 @@ int16_t EnclosureOptionOf(uint16_t flags) {
   return kEnclosureNone;
 }
 
-uint16_t EnclosureFlagsOf(const Style& s) {
-  uint16_t flags = static_cast<uint16_t>(s.enclosureShape) & kEncShapeMask;
-  if (s.fixedEnclosureSize) flags |= kEncFixed;
-  if (s.opaqueEnclosure) flags |= kEncOpaque;
-  if (s.enclosureOption == kEnforceMinimumWidth) flags |= kEncMinimumWidth;
-  if (s.enclosureOption == kMatchHeightAndWidth) flags |= kEncMatchHeightWidth;
-  return flags;
-}
-
 uint16_t DefinitionFlags(const std::vector<uint8_t>& definition) { return readUword(definition.data(), 10); }
 
 // Assignment flag bits a rewrite carries over from the old record.
 constexpr uint16_t kKeptAssignmentBits = kAssignNumberMask | kAssignOneStaff | kAssignIndividual;
 
 }  // namespace
+
+EnclosureRecord EnclosureFromStyle(const Style& s) {
+  uint16_t flags = static_cast<uint16_t>(s.enclosureShape) & kEncShapeMask;
+  if (s.fixedEnclosureSize) flags |= kEncFixed;
+  if (s.opaqueEnclosure) flags |= kEncOpaque;
+  if (s.enclosureOption == kEnforceMinimumWidth) flags |= kEncMinimumWidth;
+  if (s.enclosureOption == kMatchHeightAndWidth) flags |= kEncMatchHeightWidth;
+  EnclosureRecord enclosure;
+  enclosure.set(EnclosureRecord::centerH, s.enclosureCenterH);
+  enclosure.set(EnclosureRecord::centerV, s.enclosureCenterV);
+  enclosure.set(EnclosureRecord::halfWidth, s.enclosureWidth / 2);  // the record holds halves
+  enclosure.set(EnclosureRecord::halfHeight, s.enclosureHeight / 2);
+  enclosure.set(EnclosureRecord::lineThickness, s.enclosureLineThickness);
+  enclosure.set(EnclosureRecord::flags, flags);
+  return enclosure;
+}
 
 // One call when the record fits the usual room (the host reports the whole
 // size with the first bytes), a second one of the reported size otherwise.
@@ -184,16 +191,7 @@ int16_t FigureList::FindOrCreateDefinition(const std::string& label, const Style
   const int16_t expression = numbers.cmper();
   if (expression <= 0) return 0;
   if (document_.hostYear() >= 2004 && !SaveLaterDescription(expression, style)) return 0;
-  if (style.useEnclosure) {
-    EnclosureRecord enclosure;
-    enclosure.set(EnclosureRecord::centerH, style.enclosureCenterH);
-    enclosure.set(EnclosureRecord::centerV, style.enclosureCenterV);
-    enclosure.set(EnclosureRecord::halfWidth, style.enclosureWidth / 2);
-    enclosure.set(EnclosureRecord::halfHeight, style.enclosureHeight / 2);
-    enclosure.set(EnclosureRecord::lineThickness, style.enclosureLineThickness);
-    enclosure.set(EnclosureRecord::flags, EnclosureFlagsOf(style));
-    if (!records.save(kEnclosureTag, expression, 0, enclosure)) return 0;
-  }
+  if (style.useEnclosure && !records.save(kEnclosureTag, expression, 0, EnclosureFromStyle(style))) return 0;
   return expression;
 }
 

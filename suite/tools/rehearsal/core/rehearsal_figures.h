@@ -31,6 +31,9 @@ struct RehearsalFigureEntry {
   bool deleted = false;       // work flag while deleting
 };
 
+// The enclosure record a style's definitions get.
+EnclosureRecord EnclosureFromStyle(const Style& style);
+
 // Row numbers in list order (the list's selection).
 using RowSet = std::vector<std::size_t>;
 

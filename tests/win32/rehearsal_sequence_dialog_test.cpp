@@ -16,6 +16,7 @@
 #include "rehearsal_sequence.h"
 #include "rehearsal_fixture.h"
 #include "test_host_window.h"
+#include "message_box_catcher.h"
 #include "ui.h"
 #include "vxtools_rehearsalseqdlg.h"
 #include "vxtools_rehearsalwindow.h"
@@ -71,28 +72,6 @@ class FakeWindow : public RehearsalWindow {
   PositionPresets& Presets() override { return presets; }
 };
 
-// Message boxes are answered with OK as they come up; what they said is kept.
-struct Box {
-  std::string caption, text;
-};
-std::vector<Box> g_boxes;
-HHOOK g_hook = nullptr;
-
-LRESULT CALLBACK AnswerBoxes(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == HCBT_ACTIVATE) {
-    HWND box = reinterpret_cast<HWND>(wParam);
-    char className[32] = {}, caption[200] = {}, text[1000] = {};
-    GetClassNameA(box, className, sizeof className);
-    if (std::string(className) == "#32770") {
-      GetWindowTextA(box, caption, sizeof caption);
-      GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-      g_boxes.push_back({caption, text});
-      PostMessageA(box, WM_COMMAND, IDOK, 0);
-    }
-  }
-  return CallNextHookEx(g_hook, code, wParam, lParam);
-}
-
 // What the user does in the dialog once it shows, and whether the tool
 // window's collapse was off meanwhile.
 std::function<void(TRehearsalSeqenceDlg&)> g_answer;
@@ -131,12 +110,10 @@ class RehearsalSequenceDialog : public ::testing::Test {
     ASSERT_EQ(init(Host(), 0), 1);
     ASSERT_TRUE(CordaHandshake(2, 14));
   }
-  void SetUp() override {
-    ui::Application::Initialize();
-    g_boxes.clear();
-    g_hook = SetWindowsHookExA(WH_CBT, AnswerBoxes, nullptr, GetCurrentThreadId());
-  }
-  void TearDown() override { UnhookWindowsHookEx(g_hook); }
+  void SetUp() override { ui::Application::Initialize(); }
+
+  // Message boxes are answered with OK as they come up; what they said is kept.
+  testsupport::MessageBoxCatcher boxes;
 
   // RunSequenceDialog with the user's answer.
   void Run(FakeWindow& window, std::function<void(TRehearsalSeqenceDlg&)> answer) {
@@ -281,6 +258,12 @@ TEST_F(RehearsalSequenceDialog, OkChecksTheChosenSheet) {
       {"tempo changes without a source", other(false, true, false), false,
        "At least one method of changing tempo must be checked.", {}},
       {"tempo changes from the Tempo Tool", other(false, true, true), true, kNoBox, {}},
+      {"last measures no number",
+       [](TRehearsalSeqenceDlg& d) {
+         d.PageControl->SetActivePage(d.BarlineSheet);
+         Type(d.NeverEdit, "x");
+       },
+       false, kNoBox, {}},
       {"first figure no label",
        [](TRehearsalSeqenceDlg& d) {
          d.PageControl->SetActivePage(d.BarlineSheet);
@@ -297,14 +280,15 @@ TEST_F(RehearsalSequenceDialog, OkChecksTheChosenSheet) {
     dialog.Load(settings);
     dialog.Show();
     c.input(dialog);
-    g_boxes.clear();
+    boxes.take();
     EXPECT_EQ(dialog.CheckInput(), c.accepted) << c.what;
+    const auto shown = boxes.take();
     if (c.message.empty()) {
-      EXPECT_TRUE(g_boxes.empty()) << c.what;
+      EXPECT_TRUE(shown.empty()) << c.what;
     } else {
-      ASSERT_EQ(g_boxes.size(), 1u) << c.what;
-      EXPECT_EQ(g_boxes[0].caption, "Input Error") << c.what;
-      EXPECT_EQ(g_boxes[0].text, c.message) << c.what;
+      ASSERT_EQ(shown.size(), 1u) << c.what;
+      EXPECT_EQ(shown[0].caption, "Input Error") << c.what;
+      EXPECT_EQ(shown[0].text, c.message) << c.what;
     }
     if (c.accepted) EXPECT_EQ(dialog.Measures(), c.measures) << c.what;
   }
@@ -326,7 +310,7 @@ TEST_F(RehearsalSequenceDialog, RunCreatesTheFiguresAndSavesTheChoices) {
   EXPECT_EQ(window.settings.customSequence, "13 5, 9");
   EXPECT_EQ(window.settings.reoccurring, 0);
   EXPECT_EQ(window.reloads, 1);
-  EXPECT_TRUE(g_boxes.empty());
+  EXPECT_TRUE(boxes.take().empty());
 
   // Cancel: nothing saved, nothing created, nothing reloaded.
   Run(window, [](TRehearsalSeqenceDlg& d) {
@@ -344,12 +328,27 @@ TEST_F(RehearsalSequenceDialog, RunTellsWhenNoFigureWasCreated) {
   window.settings.appendToExisting = 0;
   ASSERT_TRUE(window.figures.CreateFigure(4, 0, window.style));
   Run(window, [](TRehearsalSeqenceDlg& d) { Click(d.OKBtn); });
-  ASSERT_EQ(g_boxes.size(), 1u);
-  EXPECT_EQ(g_boxes[0].caption, "No figures created");
-  EXPECT_EQ(g_boxes[0].text,
+  const auto shown = boxes.take();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].caption, "No figures created");
+  EXPECT_EQ(shown[0].text,
             "No barline with the selected styles were found in the document. No rehearsal figures were created.");
   EXPECT_EQ(window.document.figureMeasures(), (std::vector<int16_t>{4}));
   EXPECT_TRUE(window.document.edits.empty());
+}
+
+TEST_F(RehearsalSequenceDialog, RunReportsAFailedCreationThatWasUndone) {
+  FakeWindow window(20);
+  window.settings.sequenceMethod = SequenceMethod::MeasureNumbers;
+  window.settings.reoccurring = 1;
+  window.settings.reoccurringStart = 4;
+  window.settings.reoccurringEach = 4;
+  window.document.store.failNth('C', kAssignmentTag, 3);
+  const auto before = window.document.snapshot();
+  Run(window, [](TRehearsalSeqenceDlg& d) { Click(d.OKBtn); });
+  EXPECT_EQ(window.reports, (std::vector<std::string>{kUndoCreateByMeasures}));
+  EXPECT_EQ(window.document.snapshot(), before);
+  EXPECT_EQ(window.reloads, 1);
 }
 
 TEST_F(RehearsalSequenceDialog, ALongCustomSequenceIsCutWhenSavedAndTheUserTold) {
@@ -362,8 +361,9 @@ TEST_F(RehearsalSequenceDialog, ALongCustomSequenceIsCutWhenSavedAndTheUserTold)
     Type(d.CustomMemo, text);
     Click(d.OKBtn);
   });
-  ASSERT_EQ(g_boxes.size(), 1u);
-  EXPECT_EQ(g_boxes[0].caption, "Custom Sequence");
+  const auto shown = boxes.take();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].caption, "Custom Sequence");
   const std::string& kept = window.settings.customSequence;
   EXPECT_LE(kept.size(), kCustomSequenceField - 1);
   EXPECT_EQ(text.compare(0, kept.size(), kept), 0);
@@ -373,7 +373,7 @@ TEST_F(RehearsalSequenceDialog, ALongCustomSequenceIsCutWhenSavedAndTheUserTold)
   const std::size_t start = kept.find_last_of(", ", end) + 1;
   const std::string lastMeasure = kept.substr(start, end + 1 - start);
   EXPECT_EQ(lastMeasure.size(), 3u);
-  EXPECT_NE(g_boxes[0].text.find("'" + lastMeasure + "'"), std::string::npos) << g_boxes[0].text;
+  EXPECT_NE(shown[0].text.find("'" + lastMeasure + "'"), std::string::npos) << shown[0].text;
   // The figures follow the whole sequence.
   EXPECT_EQ(window.document.figureMeasures().size(), 100u);
 }

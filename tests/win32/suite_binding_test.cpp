@@ -12,37 +12,14 @@
 #include <vector>
 
 #include "corda_binding.h"
+#include "message_box_catcher.h"
 
 namespace {
 
-struct ShownBox {
-  std::string caption;
-  std::string text;
-};
-std::vector<ShownBox> g_boxes;
-HHOOK g_cbtHook = nullptr;
-
 // Records every message box as it becomes active and presses its OK button.
-LRESULT CALLBACK catchBoxes(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == HCBT_ACTIVATE) {
-    HWND box = reinterpret_cast<HWND>(wParam);
-    char className[32] = {}, caption[200] = {}, text[2000] = {};
-    GetClassNameA(box, className, sizeof className);
-    if (std::string(className) == "#32770") {
-      GetWindowTextA(box, caption, sizeof caption);
-      GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-      g_boxes.push_back({caption, text});
-      PostMessageA(box, WM_COMMAND, IDOK, 0);
-    }
-  }
-  return CallNextHookEx(g_cbtHook, code, wParam, lParam);
-}
+testsupport::MessageBoxCatcher* g_catcher = nullptr;
 
-std::vector<ShownBox> takeBoxes() {
-  std::vector<ShownBox> boxes;
-  boxes.swap(g_boxes);
-  return boxes;
-}
+std::vector<testsupport::ShownBox> takeBoxes() { return g_catcher->take(); }
 
 HMODULE g_fixture = nullptr;
 
@@ -58,8 +35,11 @@ std::string fixtureLog() {
 
 class SuiteBinding : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { g_cbtHook = SetWindowsHookExA(WH_CBT, catchBoxes, nullptr, GetCurrentThreadId()); }
-  static void TearDownTestSuite() { UnhookWindowsHookEx(g_cbtHook); }
+  static void SetUpTestSuite() { g_catcher = new testsupport::MessageBoxCatcher; }
+  static void TearDownTestSuite() {
+    delete g_catcher;
+    g_catcher = nullptr;
+  }
   void SetUp() override { takeBoxes(); }
 };
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "test_host_window.h"
+#include "ui_test_input.h"
 #include "ui.h"
 
 namespace {
@@ -21,19 +22,9 @@ namespace {
 HWND hostWindow = nullptr;
 
 // Runs what is queued, handing keys to the form first as the suite's keyboard hook does.
-void pump() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (ui::Application::HandleDialogKey(msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
+void pump() { testsupport::PumpUiMessages(); }
 
-void postKey(HWND window, WORD key) {
-  PostMessageA(window, WM_KEYDOWN, key, 1);
-  PostMessageA(window, WM_KEYUP, key, 0xC0000001);
-}
+void postKey(HWND window, WORD key) { testsupport::PostKeyPress(window, key); }
 
 void setKeyDown(int key, bool down) {
   BYTE state[256];

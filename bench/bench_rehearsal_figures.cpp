@@ -21,6 +21,7 @@
 
 #include <vector>
 
+#include "rehearsal_commands.h"
 #include "rehearsal_figures.h"
 #include "rehearsal_fixture.h"
 #include "sample_documents.h"
@@ -44,7 +45,7 @@ Style& style() {
 
 // Record calls per figure, by operation and tag.
 struct PerFigure {
-  double definitionLoads, enclosureLoads, definitionCreates, enclosureSaves, assignmentCreates, assignmentLoads,
+  double definitionLoads, enclosureLoads, definitionCreates, definitionSaves, enclosureSaves, assignmentCreates, assignmentLoads,
       assignmentSaves, assignmentDeletes, measureLoads, measureSaves, total;
 };
 PerFigure perFigure(rh::test::FixtureRecords& r, int figures) {
@@ -53,6 +54,7 @@ PerFigure perFigure(rh::test::FixtureRecords& r, int figures) {
   p.definitionLoads = r.count('L', rh::kDefinitionTag) / n;
   p.enclosureLoads = r.count('L', rh::kEnclosureTag) / n;
   p.definitionCreates = r.count('C', rh::kDefinitionTag) / n;
+  p.definitionSaves = r.count('S', rh::kDefinitionTag) / n;
   p.enclosureSaves = r.count('S', rh::kEnclosureTag) / n;
   p.assignmentCreates = r.count('C', rh::kAssignmentTag) / n;
   p.assignmentLoads = r.count('L', rh::kAssignmentTag) / n;
@@ -60,7 +62,7 @@ PerFigure perFigure(rh::test::FixtureRecords& r, int figures) {
   p.assignmentDeletes = r.count('D', rh::kAssignmentTag) / n;
   p.measureLoads = r.count('L', rh::kMeasureSpecTag) / n;
   p.measureSaves = r.count('S', rh::kMeasureSpecTag) / n;
-  p.total = p.definitionLoads + p.enclosureLoads + p.definitionCreates + p.enclosureSaves + p.assignmentCreates +
+  p.total = p.definitionLoads + p.enclosureLoads + p.definitionCreates + p.definitionSaves + p.enclosureSaves + p.assignmentCreates +
             p.assignmentLoads + p.assignmentSaves + p.assignmentDeletes + p.measureLoads + p.measureSaves;
   return p;
 }
@@ -147,12 +149,16 @@ BENCHMARK(Renumber_Rewrite)->Unit(benchmark::kMillisecond);
 
 void Calls_PerFigure(benchmark::State& state) {
   document();
-  for (auto _ : state) benchmark::DoNotOptimize(created.total);
+  for (auto _ : state) {
+    double total = created.total;
+    benchmark::DoNotOptimize(total);
+  }
   const auto report = [&state](const char* prefix, const PerFigure& p) {
     const std::string s = prefix;
     state.counters[s + "_SODT_load"] = p.definitionLoads;
     state.counters[s + "_otDe_load"] = p.enclosureLoads;
     state.counters[s + "_SODT_create"] = p.definitionCreates;
+    state.counters[s + "_SODT_save"] = p.definitionSaves;
     state.counters[s + "_otDe_save"] = p.enclosureSaves;
     state.counters[s + "_otDY_create"] = p.assignmentCreates;
     state.counters[s + "_otDY_load"] = p.assignmentLoads;

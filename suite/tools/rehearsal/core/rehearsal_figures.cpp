@@ -18,6 +18,7 @@ using hostapi::readUword;
 using hostapi::readWord;
 
 constexpr std::size_t kDefinitionHeadSize = 12;
+constexpr uint32_t kUsualDefinitionRoom = 64;  // a head and a label of 50 characters
 constexpr uint16_t kStyleBold = 0x01, kStyleItalic = 0x02, kStyleUnderline = 0x04, kStyleOutline = 0x08,
                    kStyleShadow = 0x10, kStyleStrikeout = 0x20, kStyleAbsolute = 0x40;
 // The later layout's record without its description, and the description's place.
@@ -41,15 +42,6 @@ int16_t EnclosureOptionOf(uint16_t flags) {
   return kEnclosureNone;
 }
 
-uint16_t EnclosureFlagsOf(const Style& s) {
-  uint16_t flags = static_cast<uint16_t>(s.enclosureShape) & kEncShapeMask;
-  if (s.fixedEnclosureSize) flags |= kEncFixed;
-  if (s.opaqueEnclosure) flags |= kEncOpaque;
-  if (s.enclosureOption == kEnforceMinimumWidth) flags |= kEncMinimumWidth;
-  if (s.enclosureOption == kMatchHeightAndWidth) flags |= kEncMatchHeightWidth;
-  return flags;
-}
-
 uint16_t DefinitionFlags(const std::vector<uint8_t>& definition) { return readUword(definition.data(), 10); }
 
 // Assignment flag bits a rewrite carries over from the old record.
@@ -57,14 +49,36 @@ constexpr uint16_t kKeptAssignmentBits = kAssignNumberMask | kAssignOneStaff | k
 
 }  // namespace
 
+EnclosureRecord EnclosureFromStyle(const Style& s) {
+  uint16_t flags = static_cast<uint16_t>(s.enclosureShape) & kEncShapeMask;
+  if (s.fixedEnclosureSize) flags |= kEncFixed;
+  if (s.opaqueEnclosure) flags |= kEncOpaque;
+  if (s.enclosureOption == kEnforceMinimumWidth) flags |= kEncMinimumWidth;
+  if (s.enclosureOption == kMatchHeightAndWidth) flags |= kEncMatchHeightWidth;
+  EnclosureRecord enclosure;
+  enclosure.set(EnclosureRecord::centerH, s.enclosureCenterH);
+  enclosure.set(EnclosureRecord::centerV, s.enclosureCenterV);
+  enclosure.set(EnclosureRecord::halfWidth, s.enclosureWidth / 2);  // the record holds halves
+  enclosure.set(EnclosureRecord::halfHeight, s.enclosureHeight / 2);
+  enclosure.set(EnclosureRecord::lineThickness, s.enclosureLineThickness);
+  enclosure.set(EnclosureRecord::flags, flags);
+  return enclosure;
+}
+
+// One call when the record fits the usual room (the host reports the whole
+// size with the first bytes), a second one of the reported size otherwise.
 bool FigureList::LoadDefinition(int16_t expression, std::vector<uint8_t>* definition) {
   hostapi::RecordAccess& records = document_.records();
   const hostapi::RecordNumbers numbers = hostapi::RecordNumbers::of(expression, 0);
-  uint32_t size = 0;
-  if (!records.loadRecord(kDefinitionTag, numbers, nullptr, &size, kDefinitionVersion)) return false;
-  if (size < kDefinitionHeadSize) return false;
-  definition->assign(size, 0);
-  return records.loadRecord(kDefinitionTag, numbers, definition->data(), &size, kDefinitionVersion);
+  definition->assign(kUsualDefinitionRoom, 0);
+  uint32_t size = kUsualDefinitionRoom;
+  if (!records.loadRecord(kDefinitionTag, numbers, definition->data(), &size, kDefinitionVersion)) return false;
+  if (size > kUsualDefinitionRoom) {
+    definition->assign(size, 0);
+    if (!records.loadRecord(kDefinitionTag, numbers, definition->data(), &size, kDefinitionVersion)) return false;
+  }
+  definition->resize(std::min<std::size_t>(size, definition->size()));
+  return definition->size() >= kDefinitionHeadSize;
 }
 
 std::string FigureList::DefinitionLabel(const std::vector<uint8_t>& definition) {
@@ -152,12 +166,12 @@ int16_t FigureList::FindOrCreateDefinition(const std::string& label, const Style
   std::vector<uint8_t> definition;
   for (int e = 1; e <= count && e <= INT16_MAX; ++e) {
     const auto expression = static_cast<int16_t>(e);
-    if (!LoadDefinition(expression, &definition)) continue;
+    // The label first: only a definition of this label needs its enclosure.
+    if (!LoadDefinition(expression, &definition) || DefinitionLabel(definition) != label) continue;
     EnclosureRecord enclosure;
     const bool hasEnclosure = (DefinitionFlags(definition) & kDefHasEnclosure) != 0;
     if (hasEnclosure && !records.load(kEnclosureTag, expression, 0, &enclosure)) continue;
-    if (Matches(definition, hasEnclosure ? &enclosure : nullptr, style, true) && DefinitionLabel(definition) == label)
-      return expression;
+    if (Matches(definition, hasEnclosure ? &enclosure : nullptr, style, true)) return expression;
   }
 
   // A new definition: the head, the label from byte 12, room for its NUL and a pad byte.
@@ -177,16 +191,7 @@ int16_t FigureList::FindOrCreateDefinition(const std::string& label, const Style
   const int16_t expression = numbers.cmper();
   if (expression <= 0) return 0;
   if (document_.hostYear() >= 2004 && !SaveLaterDescription(expression, style)) return 0;
-  if (style.useEnclosure) {
-    EnclosureRecord enclosure;
-    enclosure.set(EnclosureRecord::centerH, style.enclosureCenterH);
-    enclosure.set(EnclosureRecord::centerV, style.enclosureCenterV);
-    enclosure.set(EnclosureRecord::halfWidth, style.enclosureWidth / 2);
-    enclosure.set(EnclosureRecord::halfHeight, style.enclosureHeight / 2);
-    enclosure.set(EnclosureRecord::lineThickness, style.enclosureLineThickness);
-    enclosure.set(EnclosureRecord::flags, EnclosureFlagsOf(style));
-    if (!records.save(kEnclosureTag, expression, 0, enclosure)) return 0;
-  }
+  if (style.useEnclosure && !records.save(kEnclosureTag, expression, 0, EnclosureFromStyle(style))) return 0;
   return expression;
 }
 

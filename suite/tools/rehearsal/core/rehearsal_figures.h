@@ -31,6 +31,9 @@ struct RehearsalFigureEntry {
   bool deleted = false;       // work flag while deleting
 };
 
+// The enclosure record a style's definitions get.
+EnclosureRecord EnclosureFromStyle(const Style& style);
+
 // Row numbers in list order (the list's selection).
 using RowSet = std::vector<std::size_t>;
 
@@ -82,8 +85,8 @@ class FigureList {
   // A style from a text expression definition; false when it cannot be read.
   bool StyleFromExpression(int16_t expression, Style* style);
 
-  // A text expression definition's bytes (asked for its size first, then
-  // read whole); false when it does not exist or is shorter than its head.
+  // A text expression definition's bytes, read whole; false when it does not
+  // exist or is shorter than its head.
   bool LoadDefinition(int16_t expression, std::vector<uint8_t>* definition);
 
  private:

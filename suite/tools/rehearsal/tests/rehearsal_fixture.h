@@ -20,6 +20,7 @@
 #include "record_store.h"
 #include "record_tags.h"
 #include "rehearsal_document.h"
+#include "rehearsal_figures.h"
 #include "rehearsal_records.h"
 #include "rehearsal_style.h"
 #include "store_record_access.h"
@@ -151,12 +152,11 @@ class FixtureDocument : public RehearsalDocument {
 
   hostapi::RecordAccess& records() override { return store; }
   int measureCount() override { return measures; }
+  // The highest definition number (the host counts them the same way).
   int expressionCount() override {
-    int count = 0;
-    store.store.forEach([&](uint32_t tag, const zhost::RecordNumbers& n, const zhost::Bytes&) {
-      if (tag == kDefinitionTag && n.cmper() > count) count = n.cmper();
-    });
-    return count;
+    zhost::RecordNumbers last = zhost::RecordNumbers::of(INT16_MAX, INT16_MAX);
+    uint32_t size = 0;
+    return store.store.previous(kDefinitionTag, &last, nullptr, &size) ? last.cmper() : 0;
   }
   int staffCount() override { return staves; }
   std::string measureText(int measure) override {
@@ -222,18 +222,7 @@ class FixtureDocument : public RehearsalDocument {
   }
   // Its enclosure, from a style's values.
   void enclosure(int16_t number, const ZLSTRUCT_REHEARSALNUM_STYLE& style) {
-    EnclosureRecord e;
-    e.set(EnclosureRecord::centerH, style.enclosureCenterH);
-    e.set(EnclosureRecord::centerV, style.enclosureCenterV);
-    e.set(EnclosureRecord::halfWidth, style.enclosureWidth / 2);
-    e.set(EnclosureRecord::halfHeight, style.enclosureHeight / 2);
-    e.set(EnclosureRecord::lineThickness, style.enclosureLineThickness);
-    uint16_t flags = static_cast<uint16_t>(style.enclosureShape);
-    if (style.fixedEnclosureSize) flags |= kEncFixed;
-    if (style.opaqueEnclosure) flags |= kEncOpaque;
-    if (style.enclosureOption == kEnforceMinimumWidth) flags |= kEncMinimumWidth;
-    if (style.enclosureOption == kMatchHeightAndWidth) flags |= kEncMatchHeightWidth;
-    e.set(EnclosureRecord::flags, flags);
+    const EnclosureRecord e = EnclosureFromStyle(style);
     store.put(kEnclosureTag, number, 0, std::vector<uint8_t>(e.data(), e.data() + e.kSize));
   }
   // An assignment appended to the measure's list; its index.

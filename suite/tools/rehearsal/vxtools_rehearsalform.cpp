@@ -701,7 +701,8 @@ void TRehearsalFigForm::CommitFigure() {
   const RowSet rows = SelectedRows();
   if (rows.empty()) return;
   Working working(*this, reloadOnActivation_);
-  RunEdit(SetFigureIndex(figures_, rows, index, *style), Tr("Rehearsal Figure"));
+  const int measure = figures_.entries()[rows.front()].targetMeasure;
+  RunEdit(SetFigureIndex(figures_, rows, index, *style), Tr("Rehearsal Figure"), measure);
 }
 
 // The branches' expansion is kept for the next time the tree opens.
@@ -727,7 +728,8 @@ void TRehearsalFigForm::CommitAssignment() {
   const RowSet rows = SelectedRows();
   if (rows.empty()) return;
   Working working(*this, reloadOnActivation_);
-  RunEdit(SetAssignment(figures_, rows, assignment), Tr("Assigned to"));
+  const int measure = figures_.entries()[rows.front()].targetMeasure;
+  RunEdit(SetAssignment(figures_, rows, assignment), Tr("Assigned to"), measure);
 }
 
 bool TRehearsalFigForm::HandlesUndoKeys() {

@@ -75,7 +75,8 @@ TEST(SharedFrame, FiveListsOf16PixelGlyphsWithMasks) {
       {"TreeImageList2", frame.TreeImageList2, suite::check::kCount, true},
   };
   // The indexes the tools' descriptions name must exist.
-  EXPECT_EQ(suite::symbol::kCount, 16);  // 0..15: Dialog Enhancer cells and heads, Razo VERI heads 13..15
+  EXPECT_EQ(suite::symbol::kCount, 19);  // 0..15: Dialog Enhancer cells and heads, Razo VERI heads 13..15;
+                                         // 16..18: Rehearsal Figures' heads and point-at mark
   EXPECT_EQ(suite::tree::kCount, 13);    // state images up to 12 (Rehearsal Figures' roots)
   for (const auto& entry : lists) {
     SCOPED_TRACE(entry.name);

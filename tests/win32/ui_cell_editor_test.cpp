@@ -11,24 +11,17 @@
 #include <vector>
 
 #include "test_host_window.h"
+#include "ui_test_input.h"
 #include "ui.h"
 
 namespace {
 
 HWND hostWindow = nullptr;
 
-void pump() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (ui::Application::HandleDialogKey(msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
+void pump() { testsupport::PumpUiMessages(); }
 
 void postKey(HWND window, WORD key) {
-  PostMessageA(window, WM_KEYDOWN, key, 1);
-  PostMessageA(window, WM_KEYUP, key, 0xC0000001);
+  testsupport::PostKeyPress(window, key);
   pump();
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "test_host_window.h"
+#include "ui_test_input.h"
 #include "ui.h"
 
 namespace {
@@ -21,19 +22,9 @@ namespace {
 HWND hostWindow = nullptr;
 
 // Runs what is queued, handing keys to the form first as the suite's keyboard hook does.
-void pump() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (ui::Application::HandleDialogKey(msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
+void pump() { testsupport::PumpUiMessages(); }
 
-void postKey(HWND window, WORD key) {
-  PostMessageA(window, WM_KEYDOWN, key, 1);
-  PostMessageA(window, WM_KEYUP, key, 0xC0000001);
-}
+void postKey(HWND window, WORD key) { testsupport::PostKeyPress(window, key); }
 
 void setKeyDown(int key, bool down) {
   BYTE state[256];
@@ -729,6 +720,25 @@ TEST_F(UiTest, MainMenuAndPopupMenuRunTheirItems) {
   EXPECT_EQ(popup.PopupComponent, form->TempoList);
   EXPECT_EQ(menuLog["Rename"], 1);
   EXPECT_EQ(menuLog["Delete"], 0);
+
+  // A tree view sends its right click's WM_CONTEXTMENU to its parent, naming
+  // itself: the tree's popup opens, not the form's.
+  ui::PopupMenu treePopup, formPopup;
+  treePopup.OnPopup = menuLog.counter("tree OnPopup");
+  treePopup.Add("&Open", nullptr);
+  formPopup.OnPopup = menuLog.counter("form OnPopup");
+  formPopup.Add("&General", nullptr);
+  form->StyleTree->PopupMenuRef = &treePopup;
+  form->PopupMenuRef = &formPopup;
+  ModalProbe::After(100, [] { postKey(GetActiveWindow(), VK_ESCAPE); });
+  RECT tree = form->StyleTree->ScreenRect();
+  SendMessageA(form->Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(form->StyleTree->Handle()),
+               MAKELPARAM(tree.left + 10, tree.top + 10));
+  EXPECT_EQ(menuLog["tree OnPopup"], 1);
+  EXPECT_EQ(menuLog["form OnPopup"], 0);
+  EXPECT_EQ(treePopup.PopupComponent, form->StyleTree);
+  form->StyleTree->PopupMenuRef = nullptr;
+  form->PopupMenuRef = nullptr;
   form->SetMenu(nullptr);
 }
 

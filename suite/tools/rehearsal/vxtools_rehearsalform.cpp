@@ -2,6 +2,7 @@
 #include "vxtools_rehearsalform.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <cstdio>
 #include <vector>
 
@@ -23,6 +24,7 @@ namespace suite::rehearsal {
 namespace {
 
 constexpr int kMargin = 6;
+constexpr int kEditorKeepsKeys = 9997;  // a control's Tag: the keyboard hook leaves it its dialog keys
 constexpr int kLineHeight = 16;
 constexpr int kTreeWidth = 210;
 constexpr int kAssignmentTreeHeight = 160;
@@ -111,6 +113,11 @@ TRehearsalFigForm::TRehearsalFigForm(HWND host)
   DirectFigureUpDown = Add<ui::UpDown>("DirectFigureUpDown", ui::Rect{60, 0, 16, 20}, 0, 100);
   DirectFigureUpDown->SetAssociate(DirectFigureEdit);
   DirectAssignmentTreeView = Add<ui::TreeView>("DirectAssignmentTreeView", ui::Rect{0, 0, 120, kAssignmentTreeHeight});
+  // The editors keep Return, Escape, Cancel and Execute from the suite's
+  // keyboard hook (which would close the window on Escape).
+  for (ui::Control* editor : std::initializer_list<ui::Control*>{DirectMeasureEdit, DirectFigureEdit,
+                                                                 DirectAssignmentTreeView})
+    editor->Tag = kEditorKeepsKeys;
 
   FigureListView->SetHeaderImages(&SharedFrame().SymbolImageList);
   FigureListView->SetColumnImage(kMeasureColumn, symbol::kMeasureHead);
@@ -695,7 +702,8 @@ void TRehearsalFigForm::CommitFigure() {
   const RowSet rows = SelectedRows();
   if (rows.empty()) return;
   Working working(*this, reloadOnActivation_);
-  RunEdit(SetFigureIndex(figures_, rows, index, *style), Tr("Rehearsal Figure"));
+  const int measure = figures_.entries()[rows.front()].targetMeasure;
+  RunEdit(SetFigureIndex(figures_, rows, index, *style), Tr("Rehearsal Figure"), measure);
 }
 
 // The branches' expansion is kept for the next time the tree opens.
@@ -721,7 +729,8 @@ void TRehearsalFigForm::CommitAssignment() {
   const RowSet rows = SelectedRows();
   if (rows.empty()) return;
   Working working(*this, reloadOnActivation_);
-  RunEdit(SetAssignment(figures_, rows, assignment), Tr("Assigned to"));
+  const int measure = figures_.entries()[rows.front()].targetMeasure;
+  RunEdit(SetAssignment(figures_, rows, assignment), Tr("Assigned to"), measure);
 }
 
 bool TRehearsalFigForm::HandlesUndoKeys() {

@@ -35,6 +35,7 @@ TGapsEditDlg::TGapsEditDlg(HWND owner)
       canClose = false;
     }
   };
+  SetActiveControl(LargerEdit);
 }
 
 void TGapsEditDlg::SetLimits(int32_t larger, int32_t smaller) {

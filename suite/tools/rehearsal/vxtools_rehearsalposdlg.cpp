@@ -88,6 +88,7 @@ TRehearsalPosDlg::TRehearsalPosDlg(HWND owner, HWND statusHost, PositionPresets&
   OriginalBtn->OnClick = [this] { OriginalBtnClick(); };
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
   AbsoluteRadio->SetChecked(true);
+  SetActiveControl(HorizontalEdit);
 }
 
 void TRehearsalPosDlg::SetOriginal(int32_t horizontal, int32_t vertical, bool shared) {

@@ -67,6 +67,7 @@ TRehPropertiesDlg::TRehPropertiesDlg(HWND owner, RehearsalDocument& document, co
   MeasureEdit->OnChange = [this] { MarkEdit(MeasureEdit, Empty(MeasureEdit) || MeasureValid(nullptr)); };
   FigureEdit->OnChange = [this] { MarkEdit(FigureEdit, Empty(FigureEdit) || FigureValid(nullptr)); };
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+  SetActiveControl(MeasureEdit);
 }
 
 void TRehPropertiesDlg::Load(const FigureProperties& shown) {

@@ -35,6 +35,7 @@ TRehRenumberDlg::TRehRenumberDlg(HWND owner, const Style& style, std::size_t cou
   StartUpDown->OnClick = [this](ui::UpDownButton button, int) { StartStep(button); };
   StartEdit->OnChange = [this] { StartChanged(); };
   StartChanged();
+  SetActiveControl(StartEdit);
 }
 
 void TRehRenumberDlg::SetStart(int32_t index) {

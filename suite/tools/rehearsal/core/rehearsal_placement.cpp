@@ -79,7 +79,10 @@ CommandResult Cancelled(RehearsalDocument& document, std::size_t failed) {
 
 int32_t RoundTyped(double value) {
   if (std::isnan(value)) return 0;
-  return ToInt32(value >= 0 ? std::floor(value + 0.49) : std::ceil(value - 0.49));
+  // Stored as a double before it is floored: with the x87 unit's wider
+  // intermediates 2.51 + 0.49 stays below 3 and would round down.
+  volatile double shifted = value >= 0 ? value + 0.49 : value - 0.49;
+  return ToInt32(value >= 0 ? std::floor(shifted) : std::ceil(shifted));
 }
 
 int32_t TruncateTyped(double value) { return ToInt32(std::trunc(value)); }

@@ -11,9 +11,7 @@
 //   FIXTURE_MAJOR        the major version pCORDA_Version reports; group 2
 //                        is exported only from 2 on
 //   <export>=withheld_<export>  renames that export, so it is missing
-//   FIXTURE_ENGLISH      translations give the English text back (a table's
-//                        default text; no word for a word number), for Win32
-//                        tests of windows that translate their captions
+//   FIXTURE_ENGLISH      table translation answers the English text
 #include <windows.h>
 
 #include <cstdint>
@@ -102,11 +100,7 @@ ENTRY const char* WINAPI pFTX_TranslateID(int16_t number, int16_t count, int16_t
                                           int16_t occurrence, HWND window, int16_t numberIsRow) {
   note("pFTX_TranslateID %d %d language %d code %s %d window %s %d", number, count, language, code ? "set" : "null",
        occurrence, window ? "set" : "null", numberIsRow);
-#ifdef FIXTURE_ENGLISH
-  return "";
-#else
   return "ID";
-#endif
 }
 
 ENTRY const char* WINAPI pFTX_TranslateWord(const char* word, int16_t count, int16_t language, int16_t sourceLanguage,
@@ -121,7 +115,7 @@ ENTRY const char* WINAPI pFTX_TranslateFromTable(const void* entries, int16_t co
   note("pFTX_TranslateFromTable %s %d \"%s\" language %d code %s window %s", entries ? "table" : "null", count,
        shown(defaultText), language, code ? "set" : "null", window ? "set" : "null");
 #ifdef FIXTURE_ENGLISH
-  return defaultText;
+  return defaultText;  // what the library answers a user of the base language
 #else
   return "Table";
 #endif

@@ -458,7 +458,7 @@ TEST(RehearsalPropertiesDialog, FieldsTheFiguresDifferOnAreEmptyAndOnlyTheChange
            }}});
   RunPropertiesDialog(window, false);
   EXPECT_EQ(shown, (std::vector<std::string>{"", "", "-24", ""}));
-  EXPECT_EQ(tree, (std::vector<std::string>{"All Staves", "Staff", "  Flute", "  Oboe", "  Violin", "List",
+  EXPECT_EQ(tree, (std::vector<std::string>{"All Staves", "ID", "  Flute", "  Oboe", "  Violin", "List",
                                             "  Winds"}));
   for (int16_t measure : {2, 6}) {
     EXPECT_EQ(window.doc.stored(measure, 0).get(AssignmentRecord::vertical), 30);

@@ -31,6 +31,9 @@ struct RehearsalFigureEntry {
   bool deleted = false;       // work flag while deleting
 };
 
+// The enclosure record a style's definitions get.
+EnclosureRecord EnclosureFromStyle(const Style& style);
+
 // Row numbers in list order (the list's selection).
 using RowSet = std::vector<std::size_t>;
 
@@ -82,7 +85,19 @@ class FigureList {
   // A style from a text expression definition; false when it cannot be read.
   bool StyleFromExpression(int16_t expression, Style* style);
 
+  // A text expression definition's bytes, read whole; false when it does not
+  // exist or is shorter than its head.
+  bool LoadDefinition(int16_t expression, std::vector<uint8_t>* definition);
+
  private:
+  // A new assignment for the figure at the measure (the label's definition
+  // found or created, the measure flagged as carrying expressions): its
+  // record index and record.  False when the label, the definition or the
+  // assignment fails.
+  bool CreateAssignment(int16_t measure, int32_t figureIndex, const Style& style, int16_t* index,
+                        AssignmentRecord* record);
+  bool SaveLaterDescription(int16_t expression, const Style& style);
+
   RehearsalDocument& document_;
   std::vector<RehearsalFigureEntry> entries_;
 };

@@ -36,8 +36,15 @@ struct LibraryNode {
   MeasureSequence sequence;               // sequence items
 };
 
+constexpr const char* kItemsSuffix = "Items";  // the items' key: the tree's key + "Items"
+constexpr int32_t kMaxLibraryNodes = 10000;       // top-level nodes or children of a folder
+constexpr std::size_t kMaxSequenceLines = 32767;  // figures of one stored sequence
+
 // The registry under the suite's settings root: binary and string values by
-// subkey and name.
+// subkey and name.  readBinary: *value holds, on entry, as many bytes as the
+// caller expects; a store that cannot tell a value's size (the registry
+// binding) reads that many, zero-filling a shorter value, while one that can
+// returns the value as stored.
 class LibraryStorage {
  public:
   virtual ~LibraryStorage() = default;
@@ -51,9 +58,12 @@ enum class LibraryKind { Styles, Sequences };
 
 struct LibraryLoad {
   std::vector<LibraryNode> nodes;  // top level
-  bool found = false;              // "Count" was stored
-  std::size_t skipped = 0;         // broken items left out
+  bool found = false;              // "Count" was stored: the demo styles are made only when it was not
+  std::size_t skipped = 0;         // broken nodes left out (a folder's record counts once)
 };
+// Reads the tree over what is stored: a node whose record, style or sequence
+// texts are missing or broken is skipped, the rest kept.  Of several styles
+// stored as active, the first in saving order stays active.
 LibraryLoad LoadLibrary(LibraryStorage& storage, LibraryKind kind);
 // Writes the tree (folders after their children; item numbers from 1 in
 // saving order).  False when a value cannot be written.

@@ -58,10 +58,14 @@ struct GeneralSettings {
   int16_t askOnActiveStyleDelete = 1;
 };
 std::vector<uint8_t> EncodeGeneral(const GeneralSettings& settings);
-// False when the image is not the block's size (the defaults stay).
+// Reads the fields that lie wholly inside the image (the others keep their
+// values; an unknown method or point-at mode keeps its default); false when
+// the image is not the block's size.
 bool DecodeGeneral(const uint8_t* data, std::size_t size, GeneralSettings* settings);
-// Cuts a custom sequence to what its field holds, at a token boundary (a
-// comma, space or line break); true when it had to be cut.
+// Cuts a custom sequence to what its field holds (399 characters), at a
+// token boundary (a comma, space or line break; the separators before the cut
+// go too); a single token longer than that leaves nothing.  True when it had
+// to be cut (the window tells the user).  EncodeGeneral applies it.
 bool FitCustomSequence(std::string* text);
 
 struct WindowSettings {

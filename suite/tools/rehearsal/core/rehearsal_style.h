@@ -65,7 +65,8 @@ ZLSTRUCT_REHEARSALNUM_STYLE CloneStartValues();
 // The stored image; word 0 carries `active`.
 StyleImage EncodeStyle(const ZLSTRUCT_REHEARSALNUM_STYLE& style, bool active);
 // Reads an image of exactly kStyleRecordSize bytes (false otherwise).  The
-// font name ends at its first NUL or at the field's end, whichever is first.
+// font name ends at its first NUL, at the latest before the field's last byte
+// (99 bytes at most, as written).
 bool DecodeStyle(const uint8_t* data, std::size_t size, ZLSTRUCT_REHEARSALNUM_STYLE* style, bool* active);
 
 }  // namespace suite::rehearsal

@@ -539,7 +539,7 @@ TEST(RehearsalRenumberDialog, RangeFollowsTheStartAndOkNeedsAValidOne) {
   Type(dialog.StartEdit, "Y");
   ClickArrow(dialog.StartUpDown, true);
   EXPECT_EQ(dialog.StartEdit->Text(), "Z");
-  EXPECT_EQ(dialog.RangeStatic->Text(), "Z - BB");
+  EXPECT_EQ(dialog.RangeStatic->Text(), "Z - AB");  // bijective: AA, AB, ...
 }
 
 TEST(RehearsalGapsDialog, LimitsOutsideTwoToThousandAreRefused) {

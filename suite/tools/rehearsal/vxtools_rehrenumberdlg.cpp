@@ -6,6 +6,7 @@
 #include "rehearsal_labels.h"
 #include "rehearsal_placement.h"
 #include "vxtools_helpers.h"
+#include "vxtools_rehearsaledits.h"
 #include "vxtools_rehearsalwindow.h"
 #include "vxtools_translate.h"
 

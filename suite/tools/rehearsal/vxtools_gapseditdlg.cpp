@@ -4,6 +4,7 @@
 #include <string>
 
 #include "rehearsal_placement.h"
+#include "vxtools_rehearsaledits.h"
 #include "vxtools_rehearsalwindow.h"
 #include "vxtools_translate.h"
 
@@ -22,12 +23,7 @@ TGapsEditDlg::TGapsEditDlg(HWND owner)
   };
   row("Larger", "Point at gaps larger than", 12, LargerEdit, LargerUpDown);
   row("Smaller", "Point at gaps smaller than", 42, SmallerEdit, SmallerUpDown);
-  OKBtn = Add<ui::Button>("OKBtn", ui::Rect{340 - 8 - 75 - 8 - 75, 122 - 8 - 25, 75, 25}, Tr("OK"));
-  OKBtn->ModalResult = ui::mrOk;
-  OKBtn->SetDefault(true);
-  CancelBtn = Add<ui::Button>("CancelBtn", ui::Rect{340 - 8 - 75, 122 - 8 - 25, 75, 25}, Tr("Cancel"));
-  CancelBtn->ModalResult = ui::mrCancel;
-  CancelBtn->Cancel = true;
+  AddOkCancel(this, 340, 122, OKBtn, CancelBtn);
   OnCloseQuery = [this](bool& canClose) {
     int32_t larger = 0, smaller = 0;
     if (ModalResult() == ui::mrOk && !Limits(&larger, &smaller)) {
@@ -35,6 +31,7 @@ TGapsEditDlg::TGapsEditDlg(HWND owner)
       canClose = false;
     }
   };
+  SetActiveControl(LargerEdit);
 }
 
 void TGapsEditDlg::SetLimits(int32_t larger, int32_t smaller) {

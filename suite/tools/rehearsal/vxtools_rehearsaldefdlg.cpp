@@ -104,12 +104,7 @@ TRehearsalDefDlg::TRehearsalDefDlg(HWND owner)
   IndividualCheck = PositionSheet->Add<ui::CheckBox>("IndividualCheck", ui::Rect{12, 130, 300, 17},
                                                      Tr("Allow individual positioning"));
 
-  OKBtn = Add<ui::Button>("OKBtn", ui::Rect{424 - 8 - 75 - 8 - 75, 362 - 8 - 25, 75, 25}, Tr("OK"));
-  OKBtn->ModalResult = ui::mrOk;
-  OKBtn->SetDefault(true);
-  CancelBtn = Add<ui::Button>("CancelBtn", ui::Rect{424 - 8 - 75, 362 - 8 - 25, 75, 25}, Tr("Cancel"));
-  CancelBtn->ModalResult = ui::mrCancel;
-  CancelBtn->Cancel = true;
+  AddOkCancel(this, 424, 362, OKBtn, CancelBtn);
 
   // The numeric fields: unit, range, up-down step.
   struct Spec {

@@ -1,4 +1,5 @@
-// The tool's dialogs' numeric edits and their stepping.  Win32.
+// The tool's dialogs' numeric edits, their stepping, and the OK and Cancel
+// buttons.  Win32.
 #include "vxtools_rehearsaledits.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 
 #include "rehearsal_placement.h"
 #include "vxtools_helpers.h"
+#include "vxtools_translate.h"
 
 namespace suite::rehearsal {
 
@@ -91,6 +93,22 @@ void NumberEdit::DetachStepping(int step, int ctrlStep, std::function<int32_t()>
   upDown->SetAssociate(edit);
   DetachUpDown(upDown);
   upDown->OnClick = [this, fallback](ui::UpDownButton button, int clicked) { Step(button, clicked, fallback()); };
+}
+
+NumberEdit PositionEdit(ui::Edit* edit, ui::UpDown* upDown) {
+  return NumberEdit{edit, upDown, EditUnit::User, kPositionMin, kPositionMax};
+}
+
+void AddOkCancel(ui::Form* dialog, int clientWidth, int clientHeight, ui::Button*& ok, ui::Button*& cancel) {
+  constexpr int kWidth = 75, kHeight = 25, kMargin = 8;
+  const int top = clientHeight - kMargin - kHeight;
+  ok = dialog->Add<ui::Button>("OKBtn", ui::Rect{clientWidth - 2 * (kMargin + kWidth), top, kWidth, kHeight}, Tr("OK"));
+  ok->ModalResult = ui::mrOk;
+  ok->SetDefault(true);
+  cancel = dialog->Add<ui::Button>("CancelBtn", ui::Rect{clientWidth - kMargin - kWidth, top, kWidth, kHeight},
+                                   Tr("Cancel"));
+  cancel->ModalResult = ui::mrCancel;
+  cancel->Cancel = true;
 }
 
 }  // namespace suite::rehearsal

@@ -1,7 +1,8 @@
-// The numeric edits the tool's dialogs share: a value typed in the user's
-// measurement unit (or in whole numbers, or in the host's line-thickness
-// unit), rounded to a whole unit, checked against its range and shown in red
-// while it is not acceptable, with a detached up-down that steps it.  Win32.
+// What the tool's dialogs share: numeric edits (a value typed in the user's
+// measurement unit, in whole numbers or in the host's line-thickness unit,
+// rounded to a whole unit, checked against its range and shown in red while
+// it is not acceptable, with a detached up-down that steps it), position
+// edits, and the OK and Cancel buttons.  Win32.
 #pragma once
 
 #include <cstdint>
@@ -42,5 +43,12 @@ struct NumberEdit {
   // run Step with the value `fallback` gives.
   void DetachStepping(int step, int ctrlStep, std::function<int32_t()> fallback);
 };
+
+// A position edit: EVPU in the user's unit, -5000..5000 (its up-down steps
+// by 1, or by one space with Ctrl, once DetachStepping is given those).
+NumberEdit PositionEdit(ui::Edit* edit, ui::UpDown* upDown);
+
+// OK (default) and Cancel at the lower right of a dialog of that client size.
+void AddOkCancel(ui::Form* dialog, int clientWidth, int clientHeight, ui::Button*& ok, ui::Button*& cancel);
 
 }  // namespace suite::rehearsal

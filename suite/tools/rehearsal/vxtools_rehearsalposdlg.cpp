@@ -68,15 +68,10 @@ TRehearsalPosDlg::TRehearsalPosDlg(HWND owner, HWND statusHost, PositionPresets&
   }
   UnitTextEdit = Add<ui::Edit>("UnitTextEdit", ui::Rect{0, 0, 10, 10});
   UnitTextEdit->SetVisible(false);
-  OKBtn = Add<ui::Button>("OKBtn", ui::Rect{360 - 8 - 75 - 8 - 75, 252 - 8 - 25, 75, 25}, Tr("OK"));
-  OKBtn->ModalResult = ui::mrOk;
-  OKBtn->SetDefault(true);
-  CancelBtn = Add<ui::Button>("CancelBtn", ui::Rect{360 - 8 - 75, 252 - 8 - 25, 75, 25}, Tr("Cancel"));
-  CancelBtn->ModalResult = ui::mrCancel;
-  CancelBtn->Cancel = true;
+  AddOkCancel(this, 360, 252, OKBtn, CancelBtn);
 
-  horizontal_ = NumberEdit{HorizontalEdit, HorizontalUpDown, EditUnit::User, kPositionMin, kPositionMax};
-  vertical_ = NumberEdit{VerticalEdit, VerticalUpDown, EditUnit::User, kPositionMin, kPositionMax};
+  horizontal_ = PositionEdit(HorizontalEdit, HorizontalUpDown);
+  vertical_ = PositionEdit(VerticalEdit, VerticalUpDown);
   horizontal_.DetachStepping(kPositionStep, kPositionCtrlStep,
                              [this] { return absolute_ ? absoluteH_ : absoluteH_ - originalH_; });
   vertical_.DetachStepping(kPositionStep, kPositionCtrlStep,
@@ -88,6 +83,7 @@ TRehearsalPosDlg::TRehearsalPosDlg(HWND owner, HWND statusHost, PositionPresets&
   OriginalBtn->OnClick = [this] { OriginalBtnClick(); };
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
   AbsoluteRadio->SetChecked(true);
+  SetActiveControl(HorizontalEdit);
 }
 
 void TRehearsalPosDlg::SetOriginal(int32_t horizontal, int32_t vertical, bool shared) {

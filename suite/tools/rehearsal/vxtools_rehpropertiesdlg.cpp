@@ -39,15 +39,10 @@ TRehPropertiesDlg::TRehPropertiesDlg(HWND owner, RehearsalDocument& document, co
   VerticalUpDown = Add<ui::UpDown>("VerticalUpDown", ui::Rect{206, 96, 16, 22}, kPositionMin, kPositionMax);
   Add<ui::StaticText>("AssignLabel", ui::Rect{12, 128, 120, 17}, Tr("Assign to:"));
   AssignTree = Add<ui::TreeView>("AssignTree", ui::Rect{136, 126, 212, 130});
-  OKBtn = Add<ui::Button>("OKBtn", ui::Rect{360 - 8 - 75 - 8 - 75, 302 - 8 - 25, 75, 25}, Tr("OK"));
-  OKBtn->ModalResult = ui::mrOk;
-  OKBtn->SetDefault(true);
-  CancelBtn = Add<ui::Button>("CancelBtn", ui::Rect{360 - 8 - 75, 302 - 8 - 25, 75, 25}, Tr("Cancel"));
-  CancelBtn->ModalResult = ui::mrCancel;
-  CancelBtn->Cancel = true;
+  AddOkCancel(this, 360, 302, OKBtn, CancelBtn);
 
-  horizontal_ = NumberEdit{HorizontalEdit, HorizontalUpDown, EditUnit::User, kPositionMin, kPositionMax};
-  vertical_ = NumberEdit{VerticalEdit, VerticalUpDown, EditUnit::User, kPositionMin, kPositionMax};
+  horizontal_ = PositionEdit(HorizontalEdit, HorizontalUpDown);
+  vertical_ = PositionEdit(VerticalEdit, VerticalUpDown);
   horizontal_.DetachStepping(kPositionStep, kPositionCtrlStep, [] { return 0; });
   vertical_.DetachStepping(kPositionStep, kPositionCtrlStep, [] { return 0; });
   for (NumberEdit* field : {&horizontal_, &vertical_})
@@ -67,6 +62,7 @@ TRehPropertiesDlg::TRehPropertiesDlg(HWND owner, RehearsalDocument& document, co
   MeasureEdit->OnChange = [this] { MarkEdit(MeasureEdit, Empty(MeasureEdit) || MeasureValid(nullptr)); };
   FigureEdit->OnChange = [this] { MarkEdit(FigureEdit, Empty(FigureEdit) || FigureValid(nullptr)); };
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+  SetActiveControl(MeasureEdit);
 }
 
 void TRehPropertiesDlg::Load(const FigureProperties& shown) {

@@ -6,6 +6,7 @@
 #include "rehearsal_labels.h"
 #include "rehearsal_placement.h"
 #include "vxtools_helpers.h"
+#include "vxtools_rehearsaledits.h"
 #include "vxtools_rehearsalwindow.h"
 #include "vxtools_translate.h"
 
@@ -24,17 +25,13 @@ TRehRenumberDlg::TRehRenumberDlg(HWND owner, const Style& style, std::size_t cou
   RangeStatic = Add<ui::StaticText>("RangeStatic", ui::Rect{146, 45, 160, 17}, "?? - ??");
   RearrangeCheck = Add<ui::CheckBox>("RearrangeCheck", ui::Rect{12, 76, 296, 17},
                                      Tr("Rearrange based on assigned measure"));
-  OKBtn = Add<ui::Button>("OKBtn", ui::Rect{320 - 8 - 75 - 8 - 75, 162 - 8 - 25, 75, 25}, Tr("OK"));
-  OKBtn->ModalResult = ui::mrOk;
-  OKBtn->SetDefault(true);
-  CancelBtn = Add<ui::Button>("CancelBtn", ui::Rect{320 - 8 - 75, 162 - 8 - 25, 75, 25}, Tr("Cancel"));
-  CancelBtn->ModalResult = ui::mrCancel;
-  CancelBtn->Cancel = true;
+  AddOkCancel(this, 320, 162, OKBtn, CancelBtn);
   StartUpDown->SetAssociate(StartEdit);
   DetachUpDown(StartUpDown);
   StartUpDown->OnClick = [this](ui::UpDownButton button, int) { StartStep(button); };
   StartEdit->OnChange = [this] { StartChanged(); };
   StartChanged();
+  SetActiveControl(StartEdit);
 }
 
 void TRehRenumberDlg::SetStart(int32_t index) {

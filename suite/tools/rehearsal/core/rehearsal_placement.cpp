@@ -79,8 +79,8 @@ CommandResult Cancelled(RehearsalDocument& document, std::size_t failed) {
 
 int32_t RoundTyped(double value) {
   if (std::isnan(value)) return 0;
-  // The sum is rounded to a double before floor/ceil, so the x87 unit's wider
-  // registers give what the typed text means (2.51 -> 3) on 32-bit builds too.
+  // Stored as a double before it is floored: with the x87 unit's wider
+  // intermediates 2.51 + 0.49 stays below 3 and would round down.
   volatile double shifted = value >= 0 ? value + 0.49 : value - 0.49;
   return ToInt32(value >= 0 ? std::floor(shifted) : std::ceil(shifted));
 }

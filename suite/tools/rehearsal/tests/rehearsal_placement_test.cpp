@@ -232,6 +232,46 @@ TEST(RehearsalPlacement, ANewFigureStartsFromTheSingleSelectionElseFromTheStyle)
   EXPECT_EQ(doc.history.undoLabels().size(), 0u);
 }
 
+TEST(RehearsalPlacement, ANewFigureGetsTheEnteredPositionsAndAssignmentInOneEdit) {
+  DialogTestDocument doc;
+  FigureList list(doc);
+  Style style;
+  FigureProperties entered;
+  entered.measure = 7;
+  entered.figureIndex = 2;
+  entered.horizontal = 10;
+  entered.vertical = -20;
+  entered.assignment = StaffAssignment{AssignmentKind::OneStaff, 2};
+  ASSERT_EQ(CreateNewFigure(list, entered, style).outcome, CommandOutcome::Done);
+  ASSERT_EQ(list.entries().size(), 1u);
+  const RehearsalFigureEntry& entry = list.entries().back();
+  EXPECT_EQ(entry.targetMeasure, 7);
+  EXPECT_EQ(entry.label, "3");
+  const AssignmentRecord stored = doc.stored(entry.recordMeasure, entry.recordIndex);
+  EXPECT_EQ(stored.get(AssignmentRecord::horizontal), 10);
+  EXPECT_EQ(stored.get(AssignmentRecord::vertical), -20);
+  EXPECT_EQ(DecodeAssignment(static_cast<uint16_t>(stored.get(AssignmentRecord::flags))), *entered.assignment);
+  EXPECT_EQ(doc.history.undoLabels(), std::vector<std::string>{kUndoCreateNew});
+
+  // The same creation at measure 8, once to count its writes and undone, then
+  // with its last write (the positions) failing: the created figure goes too.
+  entered.measure = 8;
+  const std::size_t before = doc.access.calls.size();
+  ASSERT_EQ(CreateNewFigure(list, entered, style).outcome, CommandOutcome::Done);
+  int writes = 0;
+  for (std::size_t i = before; i < doc.access.calls.size(); ++i) {
+    const char op = doc.access.calls[i].op;
+    writes += op == 'S' || op == 'C' || op == 'D';
+  }
+  ASSERT_TRUE(doc.history.undo());
+  list.entries().pop_back();
+  const std::size_t records = doc.access.store.size();
+  doc.history.failWriteOfNextEdit(writes);
+  EXPECT_EQ(CreateNewFigure(list, entered, style).outcome, CommandOutcome::Failed);
+  EXPECT_EQ(doc.access.store.size(), records);
+  EXPECT_EQ(doc.history.undoLabels().size(), 1u);
+}
+
 TEST(RehearsalPlacement, RenumberRangeShowsFirstAndLastLabel) {
   DialogTestDocument doc;
   FigureList list(doc);

@@ -58,6 +58,23 @@ void ListView::SetColumnWidths(const std::vector<int>& widths) {
   }
 }
 
+std::string ListView::ColumnCaption(int column) const {
+  char text[256] = {};
+  LVCOLUMNA lvc{};
+  lvc.mask = LVCF_TEXT;
+  lvc.pszText = text;
+  lvc.cchTextMax = sizeof text;
+  if (!SendMessageA(Handle(), LVM_GETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&lvc))) return {};
+  return text;
+}
+
+void ListView::SetColumnCaption(int column, const std::string& caption) {
+  LVCOLUMNA lvc{};
+  lvc.mask = LVCF_TEXT;
+  lvc.pszText = const_cast<char*>(caption.c_str());
+  SendMessageA(Handle(), LVM_SETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&lvc));
+}
+
 void ListView::SetHeaderImages(ImageList* images) {
   SendMessageA(Header(), HDM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images ? images->Handle() : nullptr));
 }
@@ -322,6 +339,20 @@ RECT ListView::SubItemRect(int index, int column) const {
   rect.top = column;
   rect.left = LVIR_BOUNDS;
   SendMessageA(Handle(), LVM_GETSUBITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect));
+  return rect;
+}
+
+RECT ListView::CellRect(int index, int column) const {
+  if (column != 0) return SubItemRect(index, column);
+  RECT rect{};
+  rect.top = 0;
+  rect.left = LVIR_LABEL;
+  SendMessageA(Handle(), LVM_GETSUBITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect));
+  // The whole row's left edge plus the column's width ends the caption cell.
+  RECT row{};
+  row.left = LVIR_BOUNDS;
+  SendMessageA(Handle(), LVM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&row));
+  rect.right = row.left + static_cast<int>(SendMessageA(Handle(), LVM_GETCOLUMNWIDTH, 0, 0));
   return rect;
 }
 

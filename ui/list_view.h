@@ -33,6 +33,8 @@ class ListView : public Control {
 
   int AddColumn(const std::string& caption, int width, Alignment alignment = Alignment::Left);
   int ColumnCount() const;
+  std::string ColumnCaption(int column) const;
+  void SetColumnCaption(int column, const std::string& caption);  // another language
   std::vector<int> ColumnWidths() const;  // to save and restore a window's layout
   void SetColumnWidths(const std::vector<int>& widths);
   void SetHeaderImages(ImageList* images);
@@ -89,6 +91,9 @@ class ListView : public Control {
   ListHit SubItemAtCursor() const;  // under the mouse cursor now
   RECT ItemRect(int index) const;
   RECT SubItemRect(int index, int column) const;
+  // One cell alone, in client coordinates: a sub-item's rectangle, or column
+  // 0's text area (right of the item's image, to the column's right edge).
+  RECT CellRect(int index, int column) const;
 
   std::function<void(int column)> OnColumnClick;
   std::function<void()> OnClick;

@@ -1,6 +1,8 @@
 // Tree views.  Win32.
 #include "tree_view.h"
 
+#include <windowsx.h>
+
 #include <cstring>
 
 #include "image_list.h"
@@ -361,12 +363,168 @@ bool TreeView::HandleNotify(NMHDR* header, LRESULT& result) {
     case NM_DBLCLK:
       Fire(OnDblClick);
       return true;
+    case TVN_BEGINDRAGA:
+    case TVN_BEGINDRAGW: {  // same layout: the node and the point are all that is read
+      auto* drag = reinterpret_cast<NMTREEVIEWA*>(header);
+      BeginDrag(drag->itemNew.hItem, drag->ptDrag);
+      return true;
+    }
     default:
       return false;
   }
 }
 
+namespace {
+// The node's label as a picture in the selection's colours: the drag image when
+// the control makes none itself (it needs a normal image list for that).
+HIMAGELIST LabelDragImage(HWND tree, const RECT& label, const std::string& text) {
+  const int width = label.right > label.left ? label.right - label.left : 60;
+  const int height = label.bottom > label.top ? label.bottom - label.top : 16;
+  HDC screen = GetDC(tree);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+  HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(tree, WM_GETFONT, 0, 0));
+  HGDIOBJ oldFont = font ? SelectObject(dc, font) : nullptr;
+  RECT box{0, 0, width, height};
+  FillRect(dc, &box, GetSysColorBrush(COLOR_HIGHLIGHT));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+  DrawTextA(dc, text.c_str(), -1, &box, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
+  if (oldFont) SelectObject(dc, oldFont);
+  SelectObject(dc, oldBitmap);
+  HIMAGELIST image = ImageList_Create(width, height, ILC_COLOR24, 1, 0);
+  if (image) ImageList_Add(image, bitmap, nullptr);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(tree, screen);
+  return image;
+}
+}  // namespace
+
+void TreeView::BeginDrag(TreeNode node, POINT at) {
+  if (!OnDragDrop || !node || dragNode_ || Silent()) return;
+  bool allow = true;
+  Fire(OnStartDrag, node, allow);
+  if (!allow) return;
+  dragNode_ = node;
+  dropTarget_ = nullptr;
+  RECT label = NodeRect(node, true);
+  dragImage_ = reinterpret_cast<HIMAGELIST>(SendMessageA(Handle(), TVM_CREATEDRAGIMAGE, 0, reinterpret_cast<LPARAM>(node)));
+  if (dragImage_) {
+    int imageWidth = 0, imageHeight = 0;  // the control's image: the icon, then the label
+    ImageList_GetIconSize(dragImage_, &imageWidth, &imageHeight);
+    label.left = label.right - imageWidth;
+  } else {
+    dragImage_ = LabelDragImage(Handle(), label, Text(node));
+  }
+  RECT window{};
+  GetWindowRect(Handle(), &window);
+  POINT origin{0, 0};
+  ClientToScreen(Handle(), &origin);
+  dragOrigin_ = POINT{origin.x - window.left, origin.y - window.top};
+  if (dragImage_) {
+    ImageList_BeginDrag(dragImage_, 0, at.x - label.left, at.y - label.top);
+    ImageList_DragEnter(Handle(), at.x + dragOrigin_.x, at.y + dragOrigin_.y);
+  }
+  SetCapture(Handle());
+  DragOver(at.x, at.y);
+  // Some comctl32 highlight the dragged node themselves once TVN_BEGINDRAG
+  // has returned: the pointer's place is weighed again after that.
+  PostMessageA(Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+}
+
+TreeNode TreeView::DropHighlight() const {
+  TreeNode shown = NextOf(Handle(), TVGN_DROPHILITE, nullptr);
+  if (shown && !(SendMessageA(Handle(), TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(shown), TVIS_DROPHILITED) &
+                 TVIS_DROPHILITED))
+    shown = nullptr;
+  return shown;
+}
+
+void TreeView::SetDropHighlight(TreeNode node) {
+  TreeNode old = NextOf(Handle(), TVGN_DROPHILITE, nullptr);
+  SendMessageA(Handle(), TVM_SELECTITEM, TVGN_DROPHILITE, reinterpret_cast<LPARAM>(node));
+  // Wine's comctl32 ignores a null drop highlight while no node has the caret:
+  // the old node's highlight state is cleared by hand then.
+  if (!node && old) {
+    TVITEMA item{};
+    item.mask = TVIF_STATE;
+    item.hItem = old;
+    item.stateMask = TVIS_DROPHILITED;
+    item.state = 0;
+    SendMessageA(Handle(), TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+  }
+}
+
+void TreeView::DragOver(int x, int y) {
+  TreeNode target = NodeAt(x, y);
+  bool allow = target != nullptr;
+  if (allow) Fire(OnDragOver, dragNode_, target, allow);
+  if (!dragNode_) return;  // the handler cancelled
+  dropTarget_ = allow ? target : nullptr;
+  if (DropHighlight() != dropTarget_) {
+    if (dragImage_) ImageList_DragShowNolock(FALSE);
+    SetDropHighlight(dropTarget_);
+    UpdateWindow(Handle());
+    if (dragImage_) ImageList_DragShowNolock(TRUE);
+  }
+  if (dragImage_) ImageList_DragMove(x + dragOrigin_.x, y + dragOrigin_.y);
+  SetCursor(LoadCursor(nullptr, dropTarget_ ? IDC_ARROW : IDC_NO));
+}
+
+void TreeView::EndDrag(bool drop) {
+  const TreeNode source = dragNode_, target = dropTarget_;
+  dragNode_ = nullptr;  // first: releasing the capture comes back here through WM_CAPTURECHANGED
+  dropTarget_ = nullptr;
+  if (dragImage_) {
+    ImageList_DragLeave(Handle());
+    ImageList_EndDrag();
+    ImageList_Destroy(dragImage_);
+    dragImage_ = nullptr;
+  }
+  SetDropHighlight(nullptr);
+  if (GetCapture() == Handle()) ReleaseCapture();
+  if (drop && source && target) Fire(OnDragDrop, source, target);
+}
+
+void TreeView::CancelDrag() {
+  if (dragNode_) EndDrag(false);
+}
+
 LRESULT TreeView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (dragNode_) {
+    switch (message) {
+      case WM_MOUSEMOVE:
+        DragOver(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+      case WM_LBUTTONUP:
+        DragOver(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        if (dragNode_) EndDrag(true);
+        return 0;
+      case WM_RBUTTONDOWN:
+        EndDrag(false);
+        return 0;
+      case WM_KEYDOWN:
+        if (wParam == VK_ESCAPE) {
+          EndDrag(false);
+          return 0;
+        }
+        break;
+      case WM_GETDLGCODE:
+        return DLGC_WANTALLKEYS;  // Escape ends the drag, not the dialog
+      case WM_SETCURSOR:
+        return TRUE;  // the cursor DragOver chose
+      case WM_CAPTURECHANGED:
+        if (reinterpret_cast<HWND>(lParam) != Handle()) EndDrag(false);
+        break;
+      case WM_DESTROY:
+        EndDrag(false);
+        break;
+      default:
+        break;
+    }
+  }
   if (message == WM_DESTROY) Clear();  // as the list view: data freed while notifications still arrive
   return Control::WindowProc(message, wParam, lParam);
 }

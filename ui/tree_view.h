@@ -1,8 +1,17 @@
 // Tree views: nodes with text, images, state images, bold, owned data; label
 // editing; expand and collapse (one node or all); hit tests; moves of whole
-// subtrees.  Setters that fire: SetSelected -> OnChange, as a click does.
-// Nothing fires between BeginUpdate and EndUpdate, or during MoveTo, except
-// OnDeletion.  Win32.
+// subtrees; dragging a node onto another node of the same tree.  Setters that
+// fire: SetSelected -> OnChange, as a click does.  Nothing fires between
+// BeginUpdate and EndUpdate, or during MoveTo, except OnDeletion.  Win32.
+//
+// Drag and drop (only while OnDragDrop is set): the control's own drag
+// detection (TVN_BEGINDRAG) starts it unless OnStartDrag refuses; the node's
+// label follows the pointer as the drag image and the tree keeps the mouse
+// capture.  While the pointer is over a node (its item, icon, indent or right
+// of it) OnDragOver may refuse it (default allow); an allowed node shows the
+// drop highlight.  Releasing the button over it fires OnDragDrop; Escape, the
+// right button or a lost capture cancel.  Nothing moves by itself: the handler
+// moves the node (MoveTo).
 #pragma once
 
 #include <windows.h>
@@ -114,6 +123,14 @@ class TreeView : public Control {
   std::function<void(TreeNode node)> OnCollapsed;
   std::function<void(TreeNode node, ItemData* data)> OnDeletion;  // the data is freed after it
   std::function<void()> OnDblClick;
+  std::function<void(TreeNode node, bool& allow)> OnStartDrag;
+  std::function<void(TreeNode source, TreeNode target, bool& allow)> OnDragOver;
+  std::function<void(TreeNode source, TreeNode target)> OnDragDrop;
+
+  bool Dragging() const { return dragNode_ != nullptr; }
+  TreeNode DragNode() const { return dragNode_; }
+  TreeNode DropTarget() const { return dropTarget_; }  // the highlighted node, null when none
+  void CancelDrag();
 
  protected:
   bool HandleNotify(NMHDR* header, LRESULT& result) override;
@@ -126,7 +143,16 @@ class TreeView : public Control {
   void ReleaseData(TreeNode node);  // the subtree's data stays alive: it moved elsewhere
   void ExpandAll(TreeNode node, UINT action);
   bool IsInSubtree(TreeNode node, TreeNode root) const;
+  void BeginDrag(TreeNode node, POINT at);
+  void DragOver(int x, int y);
+  void EndDrag(bool drop);
+  TreeNode DropHighlight() const;  // the node shown with the drop highlight
+  void SetDropHighlight(TreeNode node);
   bool cancellingEdit_ = false;
+  TreeNode dragNode_ = nullptr;
+  TreeNode dropTarget_ = nullptr;
+  HIMAGELIST dragImage_ = nullptr;
+  POINT dragOrigin_{};  // the client area's origin in window coordinates (drag image positions)
 };
 
 }  // namespace ui

@@ -33,6 +33,7 @@
 #include "application.h"
 #include "bevel_static_text.h"
 #include "button.h"
+#include "cell_editor.h"
 #include "check_box.h"
 #include "color_dialog.h"
 #include "combo_box.h"

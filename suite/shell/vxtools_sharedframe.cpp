@@ -140,6 +140,14 @@ TZeltoSharedFrame::TZeltoSharedFrame() {
         p.polygon({{0, 8}, {4, 4}, {4, 12}}, kInk, kInk);
         p.polygon({{15, 8}, {11, 4}, {11, 12}}, kInk, kInk);
       },
+      [](const Pen& p) {  // measure: a bar of five lines with a barline
+        for (int y = 4; y <= 12; y += 2) p.line({{1, y}, {15, y}}, kInk);
+        p.line({{12, 4}, {12, 13}}, kInk, 2);
+      },
+      [](const Pen& p) { p.shape('r', 2, 2, 14, 14, kWhite, kInk); p.text("A", kInk, 10); },  // figure: a boxed letter
+      [](const Pen& p) {  // pointed at: a red hand pointing right
+        p.polygon({{1, 6}, {9, 6}, {9, 3}, {15, 8}, {9, 13}, {9, 10}, {1, 10}}, kRed, kInk);
+      },
   });
   fill(MenuImageList, {
       [](const Pen& p) {  // home

@@ -18,6 +18,8 @@ enum : int {
   kUnavailable,                                          // 10
   kSortAscending, kSortDescending,                       // 11, 12
   kVolume, kBalance, kPan,                               // 13..15
+  kMeasureHead, kFigureHead,                             // 16, 17 column heads
+  kPointAtMark,                                          // 18 a row pointed at
   kCount
 };
 }

@@ -7,6 +7,7 @@
 #include "core/menu_table.h"
 #include "cordalib_exports.h"
 #include "fx_host.h"
+#include "vxtools_rehearsalform.h"
 #include "vxtools_tempoform.h"
 
 namespace suite {
@@ -18,7 +19,9 @@ const ToolEntry kTools[kToolCount] = {
     {ToolId::DialogEnhancer, "Dialog Enhancer"},
     {ToolId::RazoVeri, "Razo VERI"},
     {ToolId::TextBlockManager, "Text Block Manager"},
-    {ToolId::RehearsalFigures, "Rehearsal Figures"},
+    {ToolId::RehearsalFigures, "Rehearsal Figures", &rehearsal::CreateRehearsalFigForm, nullptr, nullptr,
+     &rehearsal::LoadRehearsalSettings, &rehearsal::SaveRehearsalSettings, &rehearsal::ShutdownRehearsalFigForm,
+     &rehearsal::ReloadRehearsalFigForm, &rehearsal::RehearsalLanguageChanged},
     {ToolId::TempoViewer, "Tempo Viewer", &CreateTempoForm, nullptr, nullptr, nullptr, nullptr, nullptr,
      &ReloadTempoForm},
     {ToolId::SettingsTransfer, "Settings Transfer"},

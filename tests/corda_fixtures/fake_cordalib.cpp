@@ -11,6 +11,7 @@
 //   FIXTURE_MAJOR        the major version pCORDA_Version reports; group 2
 //                        is exported only from 2 on
 //   <export>=withheld_<export>  renames that export, so it is missing
+//   FIXTURE_ENGLISH      table translation answers the English text
 #include <windows.h>
 
 #include <cstdint>
@@ -113,7 +114,11 @@ ENTRY const char* WINAPI pFTX_TranslateFromTable(const void* entries, int16_t co
                                                  int16_t language, int16_t* code, HWND window) {
   note("pFTX_TranslateFromTable %s %d \"%s\" language %d code %s window %s", entries ? "table" : "null", count,
        shown(defaultText), language, code ? "set" : "null", window ? "set" : "null");
+#ifdef FIXTURE_ENGLISH
+  return defaultText;  // what the library answers a user of the base language
+#else
   return "Table";
+#endif
 }
 
 ENTRY const char* WINAPI pFTX_DurationString(int16_t type, int32_t edu, int16_t count, int16_t language, int16_t* code,

@@ -15,8 +15,8 @@ menus
 expect item 5.1 "Dialog Enhancer..." 40001
 fails expect menu 8 "Zel&to! Lite"
 answer msgbox OK
-menu "Rehearsal Figures..."
-expect msgbox "Zelto! Lite" "Rehearsal Figures is not available in this build." -> OK
+menu "Text Block Manager..."
+expect msgbox "Zelto! Lite" "Text Block Manager is not available in this build." -> OK
 # "Select Default Fonts" on a 2002 host: served without any command reaching
 # the host's window.
 commands clear

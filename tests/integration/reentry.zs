@@ -20,10 +20,10 @@ sequence commands
   40002 sent
 end
 answer msgbox OK
-menu "&Rehearsal Figures..."
-expect msgbox "Zelto! Lite" "Rehearsal Figures is not available in this build." -> OK
+menu "&Text Block Manager..."
+expect msgbox "Zelto! Lite" "Text Block Manager is not available in this build." -> OK
 sequence commands
-  40004 posted
+  40003 posted
 end
 call FINALE.EXE FX_ExecuteMenuItem i16 12345 0x0A010000
 expect result FX_ExecuteMenuItem 0

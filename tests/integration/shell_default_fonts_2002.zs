@@ -30,8 +30,8 @@ sequence commands
   40001 sent
 end
 answer msgbox OK
-menu "&Rehearsal Figures..."
-expect msgbox "Zelto! Lite" "Rehearsal Figures is not available in this build." -> OK
+menu "&Text Block Manager..."
+expect msgbox "Zelto! Lite" "Text Block Manager is not available in this build." -> OK
 # Settings Transfer needs 2003.
 answer msgbox OK
 menu "&Settings Transfer..."

@@ -26,6 +26,6 @@ new
 menus
 fails expect menu 9 "Zel&to! Lite"
 answer msgbox OK
-menu "&Rehearsal Figures..."
-expect msgbox "Zelto! Lite" "Rehearsal Figures is not available in this build." -> OK
+menu "&Text Block Manager..."
+expect msgbox "Zelto! Lite" "Text Block Manager is not available in this build." -> OK
 quit

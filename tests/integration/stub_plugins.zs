@@ -13,6 +13,6 @@ answer dialog "Corda - Control Panel" press 2
 menu "Corda..."
 expect dialog "Corda - Control Panel" -> press 2
 answer msgbox OK
-menu "&Rehearsal Figures..."
-expect msgbox "Zelto! Lite" "Rehearsal Figures is not available in this build." -> OK
+menu "&Text Block Manager..."
+expect msgbox "Zelto! Lite" "Text Block Manager is not available in this build." -> OK
 quit

@@ -11,8 +11,8 @@ expect plugin zeltosuite.fxt loaded: 6 items
 open ../../samples/sample-score.zdoc
 log clear
 answer msgbox OK
-menu "&Rehearsal Figures..."
-expect msgbox "Zelto! Lite" "Rehearsal Figures is not available in this build." -> OK
+menu "&Text Block Manager..."
+expect msgbox "Zelto! Lite" "Text Block Manager is not available in this build." -> OK
 sequence calls
   FX_LoadEData SOSS 1 0 v=0x05000005 size=22
 end

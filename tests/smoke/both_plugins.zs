@@ -18,6 +18,6 @@ answer dialog "Corda - Control Panel" press 2
 menu "Corda..."
 expect dialog "Corda - Control Panel" -> press 2
 answer msgbox OK
-menu "&Rehearsal Figures..."
+menu "&Text Block Manager..."
 record SOMS 9 0
 quit

@@ -563,6 +563,102 @@ TEST_F(UiTest, TreeViewMovesSubtreesWithTheirDataSelectionAndNoEvents) {
   EXPECT_EQ(log["StyleTree.OnDeletion"], 4);
 }
 
+// A drag as the mouse makes it: the button goes down on a node and the pointer
+// leaves the drag distance while the control watches (a queued move), then moves
+// and the release arrive as the control's messages.
+void beginMouseDrag(HWND tree, POINT from) {
+  PostMessageA(tree, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(from.x + 25, from.y + 25));
+  SendMessageA(tree, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+  pump();
+}
+void mouseMove(HWND tree, int x, int y) { SendMessageA(tree, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y)); }
+POINT labelMiddle(ui::TreeView* tree, ui::TreeNode node) {
+  RECT label = tree->NodeRect(node, true);
+  return POINT{(label.left + label.right) / 2, (label.top + label.bottom) / 2};
+}
+// The node drawn with the drop highlight (its state), null when none is.
+ui::TreeNode dropHighlight(ui::TreeView* tree, ui::TreeNode first = nullptr) {
+  for (ui::TreeNode node = first ? first : tree->Root(); node; node = tree->NextSibling(node)) {
+    if (SendMessageA(tree->Handle(), TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(node), TVIS_DROPHILITED))
+      return node;
+    if (ui::TreeNode child = tree->FirstChild(node)) {
+      if (ui::TreeNode found = dropHighlight(tree, child)) return found;
+    }
+  }
+  return nullptr;
+}
+
+TEST_F(UiTest, TreeViewDragsANodeOntoAnotherWithTheMouse) {
+  ui::TreeView* tree = form->StyleTree;
+  HWND window = tree->Handle();
+  TreeFixture nodes(tree);
+  tree->FullExpand();
+  std::vector<std::pair<ui::TreeNode, ui::TreeNode>> drops;
+  tree->OnStartDrag = [&](ui::TreeNode node, bool& allow) { allow = tree->Parent(node) != nullptr; };
+  tree->OnDragOver = [&](ui::TreeNode source, ui::TreeNode target, bool& allow) {
+    allow = target != source && target != nodes.pages;
+  };
+  tree->OnDragDrop = [&](ui::TreeNode source, ui::TreeNode target) { drops.emplace_back(source, target); };
+
+  beginMouseDrag(window, labelMiddle(tree, nodes.bold));
+  ASSERT_TRUE(tree->Dragging());
+  EXPECT_EQ(tree->DragNode(), nodes.bold);
+  EXPECT_EQ(GetCapture(), window);
+  EXPECT_NE(ImageList_GetDragImage(nullptr, nullptr), nullptr);
+  EXPECT_EQ(dropHighlight(tree), nullptr);  // over itself: refused
+
+  // Every part of a node's row offers it: label, indent, right of the label.
+  const RECT italic = tree->NodeRect(nodes.italic, true);
+  const int row = (italic.top + italic.bottom) / 2;
+  struct Where {
+    const char* what;
+    int x, y;
+    ui::TreeNode expected;
+  };
+  const RECT last = tree->NodeRect(nodes.pages, false);
+  const Where places[] = {
+      {"label", (italic.left + italic.right) / 2, row, nodes.italic},
+      {"indent", italic.left - 12, row, nodes.italic},
+      {"right of the label", italic.right + 30, row, nodes.italic},
+      {"a node the handler refuses", labelMiddle(tree, nodes.pages).x, labelMiddle(tree, nodes.pages).y, nullptr},
+      {"below the last node", 20, last.bottom + 40, nullptr},
+      {"the child's label", labelMiddle(tree, nodes.italicChild).x, labelMiddle(tree, nodes.italicChild).y,
+       nodes.italicChild},
+  };
+  for (const Where& where : places) {
+    mouseMove(window, where.x, where.y);
+    EXPECT_EQ(tree->DropTarget(), where.expected) << where.what;
+    EXPECT_EQ(dropHighlight(tree), where.expected) << where.what;
+  }
+  const POINT release = labelMiddle(tree, nodes.italic);
+  SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(release.x, release.y));
+  ASSERT_EQ(drops.size(), 1u);
+  EXPECT_EQ(drops[0], std::make_pair(nodes.bold, nodes.italic));
+  EXPECT_FALSE(tree->Dragging());
+  EXPECT_NE(GetCapture(), window);
+  EXPECT_EQ(dropHighlight(tree), nullptr);
+  EXPECT_EQ(tree->Parent(nodes.bold), nodes.styles);  // the handler moves nodes, the drag does not
+
+  // Escape, or a release over nothing, drops nothing.
+  beginMouseDrag(window, labelMiddle(tree, nodes.italicChild));
+  ASSERT_TRUE(tree->Dragging());
+  mouseMove(window, release.x, release.y);
+  SendMessageA(window, WM_KEYDOWN, VK_ESCAPE, 1);
+  EXPECT_FALSE(tree->Dragging());
+  EXPECT_EQ(dropHighlight(tree), nullptr);
+  beginMouseDrag(window, labelMiddle(tree, nodes.italicChild));
+  SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(20, last.bottom + 40));
+  EXPECT_EQ(drops.size(), 1u);
+
+  // A root refused by OnStartDrag never drags; without OnDragDrop nothing does.
+  beginMouseDrag(window, labelMiddle(tree, nodes.styles));
+  EXPECT_FALSE(tree->Dragging());
+  tree->OnDragDrop = nullptr;
+  beginMouseDrag(window, labelMiddle(tree, nodes.bold));
+  EXPECT_FALSE(tree->Dragging());
+  pump();
+}
+
 TEST_F(UiTest, PageControlTabsClicksRefusalsAndAccelerators) {
   ui::PageControl* pages = form->Pages;
   EXPECT_EQ(pages->ActivePage(), form->GeneralPage);

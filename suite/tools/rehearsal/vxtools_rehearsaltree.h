@@ -18,7 +18,8 @@ class RehearsalLibraryTree {
   ~RehearsalLibraryTree();
 
   // Both trees from the registry (the "Demo Styles" when no style tree is
-  // stored) and the stored active style made active.
+  // stored) and the stored active style made active.  The window is not
+  // told: it reads ActiveStyle() afterwards.
   void Load(LibraryStorage& storage);
   // Both trees into the registry; false when a value cannot be written.
   bool Save(LibraryStorage& storage);
@@ -29,6 +30,10 @@ class RehearsalLibraryTree {
   // and "Measures" menus with their commands; the popup adapts to the node
   // it opens on.
   void BuildMenus(ui::BannerPopupMenu* popup, ui::MenuItem* stylesMenu, ui::MenuItem* measuresMenu);
+  // The enabled and checked states of the "Styles" and "Measures" menus
+  // again (the tree does it on its own changes; the window when its figure
+  // list or selection changes, or a menu opens).
+  void UpdateMenus();
   // A node's name is being edited (undo keys stay with the window).
   bool IsEditingName() const;
   // Captions again in the user's language.

@@ -101,13 +101,18 @@ void Recognise_Model(benchmark::State& state) {
 }
 BENCHMARK(Recognise_Model)->Unit(benchmark::kMillisecond);
 
+// Recognition, then new indices for all figures by measure (the call log emptied first).
+void RecogniseAndRenumber(FixtureDocument& doc, FigureList& list) {
+  doc.store.calls.clear();
+  list.Load(&style());
+  list.Renumber(rh::AllRows(list), 0, true);
+}
+
 void Recognise_Renumber(benchmark::State& state) {
   FixtureDocument& doc = document();
   FigureList list(doc);
   for (auto _ : state) {
-    doc.store.calls.clear();
-    list.Load(&style());
-    list.Renumber(rh::AllRows(list), 0, true);
+    RecogniseAndRenumber(doc, list);
     benchmark::DoNotOptimize(list.entries().data());
   }
   state.counters["figures"] = static_cast<double>(list.entries().size());
@@ -139,9 +144,7 @@ void Renumber_Rewrite(benchmark::State& state) {
   FixtureDocument& doc = document();
   FigureList list(doc);
   for (auto _ : state) {
-    doc.store.calls.clear();
-    list.Load(&style());
-    list.Renumber(rh::AllRows(list), 0, true);
+    RecogniseAndRenumber(doc, list);
     if (list.Rewrite(rh::AllRows(list), style()) != static_cast<size_t>(kFigures)) state.SkipWithError("rewrite");
   }
 }

@@ -1,5 +1,4 @@
-// The Rehearsal Figures model's document over the host and cordalib, and its
-// library storage in the registry.  Win32.
+// The Rehearsal Figures model's document over the host and cordalib.  Win32.
 #include "vxtools_rehearsalhost.h"
 
 #include <algorithm>
@@ -11,7 +10,6 @@
 #include "rehearsal_records.h"
 #include "vxtools_baseform.h"
 #include "vxtools_helpers.h"
-#include "vxtools_settings.h"
 #include "vxtools_shell.h"
 
 namespace suite::rehearsal {
@@ -95,33 +93,5 @@ void HostRehearsalDocument::cancelEdit() { hostapi::FX_CancelFinaleEdit(); }
 void HostRehearsalDocument::startProgress(int steps) { hostapi::FX_StartMassEdit(steps); }
 bool HostRehearsalDocument::progress(int step) { return hostapi::FX_MassEditProgress(step) != 0; }
 void HostRehearsalDocument::endProgress() { hostapi::FX_EndMassEdit(); }
-
-namespace {
-// The registry takes the library's key names without their closing backslash.
-std::string RegistryKey(const std::string& subkey) {
-  std::string key = subkey;
-  while (!key.empty() && key.back() == '\\') key.pop_back();
-  return key;
-}
-}  // namespace
-
-bool RegistryLibraryStorage::readBinary(const std::string& subkey, const std::string& name,
-                                        std::vector<uint8_t>* value) {
-  if (value->empty()) return false;
-  return ReadSettings(value->data(), value->size(), RegistryKey(subkey).c_str(), name.c_str(), true);
-}
-
-bool RegistryLibraryStorage::readText(const std::string& subkey, const std::string& name, std::string* value) {
-  return ReadSettingsText(RegistryKey(subkey).c_str(), name.c_str(), *value);
-}
-
-bool RegistryLibraryStorage::writeBinary(const std::string& subkey, const std::string& name,
-                                         const std::vector<uint8_t>& value) {
-  return WriteSettings(value.data(), value.size(), RegistryKey(subkey).c_str(), name.c_str());
-}
-
-bool RegistryLibraryStorage::writeText(const std::string& subkey, const std::string& name, const std::string& value) {
-  return WriteSettingsText(value.c_str(), RegistryKey(subkey).c_str(), name.c_str());
-}
 
 }  // namespace suite::rehearsal

@@ -65,8 +65,9 @@ class HostRehearsalDocument : public RehearsalDocument {
 };
 
 // The library's values under the suite's settings root (ReadSettings and
-// friends): the subkeys as the library names them, binary values read at the
-// size the library expects (a shorter stored value zero-filled).
+// friends, vxtools_rehearsalregistry.cpp): the subkeys as the library names
+// them; a binary value comes back at its stored size when that is at most one
+// byte more than expected (longer ones at that).
 class RegistryLibraryStorage : public LibraryStorage {
  public:
   bool readBinary(const std::string& subkey, const std::string& name, std::vector<uint8_t>* value) override;

@@ -42,9 +42,8 @@ constexpr std::size_t kMaxSequenceLines = 32767;  // figures of one stored seque
 
 // The registry under the suite's settings root: binary and string values by
 // subkey and name.  readBinary: *value holds, on entry, as many bytes as the
-// caller expects; a store that cannot tell a value's size (the registry
-// binding) reads that many, zero-filling a shorter value, while one that can
-// returns the value as stored.
+// caller expects; a store that cannot tell a value's whole size (the
+// registry) may answer with at most one byte more than that.
 class LibraryStorage {
  public:
   virtual ~LibraryStorage() = default;

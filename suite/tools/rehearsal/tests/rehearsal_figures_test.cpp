@@ -428,5 +428,29 @@ TEST(RehearsalFigures, SampleScoreFiguresInTheDemoStyles) {
   EXPECT_EQ(list.FindOrCreateDefinition("D", square), 11);
 }
 
+// Inline tags count on hosts of 2002 and 2003 only: "<b>A</b>" is figure "A"
+// there and no figure from 2004 on; an unclosed span and a text without the
+// flag never are.
+TEST(RehearsalFigures, SampleOf2003WithInlineTags) {
+  FixtureDocument doc;
+  std::string error;
+  ASSERT_TRUE(doc.loadSample("figures-2003.zdoc", &error)) << error;
+  FigureList list(doc);
+  const Style square = SquareStyle();
+  for (int year : {2002, 2003, 2004}) {
+    doc.store.year = year;
+    list.Load(&square);
+    std::vector<std::string> labels;
+    for (const RehearsalFigureEntry& e : list.entries())
+      labels.push_back(std::to_string(e.targetMeasure) + e.label + "#" + std::to_string(e.figureIndex));
+    const std::vector<std::string> expected =
+        year < 2004 ? std::vector<std::string>{"1A#0", "5B#1", "9C#2"} : std::vector<std::string>{"9C#2"};
+    EXPECT_EQ(labels, expected) << year;
+  }
+  // On 2003 the tagged "A" is found again for reuse by its shown label.
+  doc.store.year = 2003;
+  EXPECT_EQ(list.FindOrCreateDefinition("A", square), 1);
+}
+
 }  // namespace
 }  // namespace suite::rehearsal

@@ -197,6 +197,8 @@ POINT LabelMiddle(ui::TreeView* tree, ui::TreeNode node) {
 // A drag as the mouse makes it (see the class library's tree test).
 void DragWithTheMouse(ui::TreeView* tree, ui::TreeNode from, ui::TreeNode onto) {
   HWND window = tree->Handle();
+  tree->MakeVisible(from);  // the user opens the folders first
+  tree->MakeVisible(onto);
   const POINT start = LabelMiddle(tree, from);
   PostMessageA(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(start.x + 25, start.y + 25));
   SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(start.x, start.y));
@@ -251,6 +253,10 @@ class RehearsalTreeTest : public testing::Test {
   // The window again over the stored library, as after a plug-in restart.
   void Restart() {
     ASSERT_TRUE(window->tree->Save(storage));
+    Reopen();
+  }
+  // The window again over the library as it is stored now.
+  void Reopen() {
     window.reset();
     window = std::make_unique<TestWindow>();
     window->Show();
@@ -289,7 +295,7 @@ TEST_F(RehearsalTreeTest, AnEmptyRegistryGivesTheDemoStylesAPartlyLoadedLibraryI
   ASSERT_EQ(styleRecords.size(), 2u);
   for (auto& key : styleRecords)
     if (key.second == "1") storage.binary.erase(key);
-  Restart();
+  Reopen();
   ASSERT_NE(Demo(), nullptr);
   EXPECT_EQ(Children(tree, Demo()), (std::vector<std::string>{"Times/Circle"}));
   Restart();

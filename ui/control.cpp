@@ -227,18 +227,24 @@ LRESULT Control::CommonMessage(UINT message, WPARAM wParam, LPARAM lParam, bool&
       Fire(OnExit);
       return result;
     }
-    case WM_CONTEXTMENU:
-      if (PopupMenuRef && !Silent()) {
+    case WM_CONTEXTMENU: {
+      // Some system controls (Wine's tree view) send their context menu to
+      // their parent: it is the menu of the control that was clicked.
+      Control* target = this;
+      Control* clicked = FromHandle(reinterpret_cast<HWND>(wParam));
+      if (clicked && clicked != this && clicked->PopupMenuRef && clicked->Parent() == this) target = clicked;
+      if (target->PopupMenuRef && !target->Silent()) {
         POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
         if (lParam == -1) {  // from the keyboard: at the control's corner
-          RECT rect = ScreenRect();
+          RECT rect = target->ScreenRect();
           at = POINT{rect.left + 4, rect.top + 4};
         }
-        PopupMenuRef->PopupComponent = this;
-        PopupMenuRef->Popup(at.x, at.y);
+        target->PopupMenuRef->PopupComponent = target;
+        target->PopupMenuRef->Popup(at.x, at.y);
         return 0;
       }
       break;
+    }
     case WM_MOUSEMOVE:
       Application::TrackHint(this);
       break;

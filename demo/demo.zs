@@ -18,7 +18,7 @@ answer dialog "Corda - Control Panel" select 108 3 screenshot control-panel.png 
 menu "Corda..."
 call cordalib.fxt pFTX_UserLanguage i16
 answer msgbox OK
-menu "&Rehearsal Figures..."
+menu "&Text Block Manager..."
 # The Dialog Enhancer on a host dialog: chosen settings and a new place are
 # remembered from one opening to the next; the caption shows the
 # enhancement icon, whose menu the second opening lists.

@@ -227,13 +227,14 @@ struct TextExpression {
   int style = 0;       // 0x01 bold, 0x02 italic, 0x04 underline, 0x40 absolute size
   int tempo = 0;       // playback tempo value
   int tempoBeat = 0;   // EDU
-  int flags = 0xC000;  // low byte playback (1 = tempo), 0x0400 break mm rest, 0x0800 enclosure,
+  int flags = 0xC000;  // low byte playback (1 = tempo), 0x0200 inline tags, 0x0400 break mm rest, 0x0800 enclosure,
                        // 0x1000 beat used, 0x2000 gradual tempo
   std::string text;
 };
 constexpr int kPlaysTempo = 0x0001;
 constexpr int kBreaksMMRest = 0x0400;
 constexpr int kHasEnclosure = 0x0800;
+constexpr int kInlineTags = 0x0200;  // the text holds inline tags "<...>" (hosts of 2002 and 2003)
 constexpr int kTempoBeatUsed = 0x1000;
 constexpr int kGradualTempo = 0x2000;
 Bytes textExpression(const TextExpression& e);

@@ -671,6 +671,53 @@ void addSecondOptions(ScoreBuilder& b) {
   b.put(kPartListTag, kOptionCmper, 0, optionWords(0, 0, 0, 0, -8));
 }
 
+// ---- Figures 2003 ------------------------------------------------------------
+
+constexpr int kFiguresMeasures = 16;
+
+// Rehearsal figures in the "Arial Bold/Square" style whose texts carry inline
+// tags: with the inline-tags flag a host of 2002 or 2003 shows them without
+// the spans from "<" to the next ">", so their labels read "A" and "B" there
+// and stay as written from 2004 on.
+void addFiguresExpressions(ScoreBuilder& b) {
+  constexpr int kArial = 0, kTimesNewRoman = 1;
+  const Enclosure square{0, 0, 18, 18, 256, kEnclosureRectangle | kEnclosureMinWidth};
+  const auto figure = [](std::string text, int flags) {
+    TextExpression e;
+    e.font = kArial;
+    e.size = 16;
+    e.style = 0x01;
+    e.flags |= kHasEnclosure | kBreaksMMRest | flags;
+    e.text = std::move(text);
+    return e;
+  };
+  TextExpression mf;
+  mf.font = kTimesNewRoman;
+  mf.size = 14;
+  mf.style = 0x03;
+  mf.text = "mf";
+  const std::vector<TextExpression> definitions = {
+      figure("<b>A</b>", kInlineTags),       // 1: "A" on 2002 and 2003
+      figure("<i>B</i>", kInlineTags),       // 2: "B" on 2002 and 2003
+      figure("C", 0),                        // 3: "C" on every year
+      figure("<b>D</b>", 0),                 // 4: no flag: never a figure
+      figure("E<", kInlineTags),             // 5: an unclosed span stays: never a figure
+      mf,                                    // 6
+  };
+  int number = 0;
+  for (const TextExpression& definition : definitions) {
+    ++number;
+    if (definition.flags & kHasEnclosure) b.put(kEnclosureTag, number, 0, enclosure(square));
+    b.put(kTextExpressionTag, number, 0, textExpression(definition));
+  }
+  assign(b, 1, assignment(1, 168));
+  assign(b, 3, assignment(6, -96, kOneStaff | 2));
+  assign(b, 5, assignment(2, 168));
+  assign(b, 9, assignment(3, 168));
+  assign(b, 11, assignment(4, 168));
+  assign(b, 13, assignment(5, 168));
+}
+
 }  // namespace
 
 Document buildSampleScore() {
@@ -698,6 +745,37 @@ Document buildSecondScore() {
   addSecondTexts(b);
   addSecondExpressions(b);
   addSecondOptions(b);
+  return b.take();
+}
+
+Document buildFiguresScore() {
+  ScoreBuilder b("C:\\Scores\\Figures 2003.MUS");
+  b.setFonts({"Arial", "Times New Roman"});
+  for (int m = 1; m <= kFiguresMeasures; ++m) b.put(kMeasureTag, m, 0, measureRecord(Measure{}));
+  MeasureNumberRegion region;
+  region.firstMeasure = 1;
+  region.endMeasure = kFiguresMeasures + 1;
+  b.put(kMeasureNumberRegionTag, 1, 0, measureNumberRegion(region));
+  addStaves(b, {{"Flute", "Fl."}, {"Oboe", "Ob."}, {"Clarinet", "Cl."}});
+  addList(b, 0, spaced({1, 2, 3}, -96, 288));
+  StaffSystem like;
+  like.top = -96;  // first position of the score list
+  like.left = 36;
+  like.right = -24;
+  like.bottom = -192;
+  like.distance = -288;
+  addSystems(b, kFiguresMeasures, 4, like, nullptr);
+  Page page;  // Letter
+  page.height = 3168;
+  page.width = 2448;
+  page.top = -144;
+  page.left = 144;
+  page.bottom = 144;
+  page.right = -144;
+  page.firstSystem = 1;
+  b.put(kPageTag, 1, 0, pageRecord(page));
+  addScoreInfo(b, {"", "Figures 2003", ""});
+  addFiguresExpressions(b);
   return b.take();
 }
 
@@ -747,6 +825,7 @@ const std::vector<SampleFile>& sampleFiles() {
   static const std::vector<SampleFile> files = {
       {"sample-score.zdoc", &buildSampleScore},
       {"second-score.zdoc", &buildSecondScore},
+      {"figures-2003.zdoc", &buildFiguresScore},
   };
   return files;
 }

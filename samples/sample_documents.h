@@ -17,6 +17,10 @@ zhost::Document buildSampleScore();
 // restart in each region, and a page whose layout has not been computed.
 zhost::Document buildSecondScore();
 
+// "Figures 2003": 16 measures, 3 staves, rehearsal figures whose texts carry
+// inline tags, read as figures on hosts of 2002 and 2003 only.
+zhost::Document buildFiguresScore();
+
 // A score the size of an orchestral work for benchmarks (the generator's
 // --large option): `measures` measures of 4/4 and `staves` staves, four
 // quarter notes in every measure of every staff, a second layer on every

@@ -210,8 +210,8 @@ INSTANTIATE_TEST_SUITE_P(Committed, SampleScore, ::testing::ValuesIn(sampleNames
                            return name;
                          });
 
-TEST(SampleScores, BothDocumentsAreCommitted) {
-  EXPECT_EQ(sampleNames(), (std::vector<std::string>{"sample-score.zdoc", "second-score.zdoc"}));
+TEST(SampleScores, EveryDocumentIsCommitted) {
+  EXPECT_EQ(sampleNames(), (std::vector<std::string>{"figures-2003.zdoc", "sample-score.zdoc", "second-score.zdoc"}));
 }
 
 }  // namespace

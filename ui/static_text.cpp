@@ -18,4 +18,12 @@ bool StaticText::HandleCommand(WORD code) {
   return true;
 }
 
+bool StaticText::HandleAccelerator(char ch) {
+  if (!FocusControl || !FocusControl->Handle() || !IsWindowEnabled(FocusControl->Handle()) ||
+      !CaptionHasAccelerator(Text(), ch))
+    return false;
+  FocusControl->SetFocus();
+  return true;
+}
+
 }  // namespace ui

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace zhost {
 
@@ -14,12 +15,16 @@ constexpr uint32_t kNewSystemTag = 0x4F025353;
 constexpr uint32_t kFirst2004Version = 0x09000000;
 
 constexpr uint32_t kShapeExpressionTag = makeTag('o', 't', 'D', 'O');
+constexpr uint32_t kTextExpressionTag = makeTag('S', 'O', 'D', 'T');
 
 constexpr size_t kTextBlockOldSize = 48;
 constexpr size_t kTextBlockNewSize = 26;
 constexpr size_t kShapeExpressionOldSize = 12;
 constexpr size_t kShapeExpressionNewSize = 34;
 constexpr size_t kOldSystemSize = 20;
+constexpr size_t kTextExpressionTextAt = 12;      // both layouts: the flag word at 10 before it
+constexpr size_t kTextExpressionFixedNew = 34;    // the later layout's fixed part; its description follows
+constexpr size_t kTextExpressionOwnNew = kTextExpressionFixedNew - 2;  // all of it but the flag word
 constexpr size_t kNewSystemSize = 24;
 
 int16_t wordOf(const Bytes& b, size_t offset) { return static_cast<int16_t>(b[offset] | (b[offset + 1] << 8)); }
@@ -98,6 +103,85 @@ Bytes storeOldSystem(const Bytes& o, const Bytes* before) {
   return n;
 }
 
+// ---- Text expression definitions -------------------------------------------------
+// Stored: the older layout (font and size, style bits, words 4..8, the flag
+// word at 10, the text from 12, NUL and one spare byte: 14 + text length),
+// then, once a caller of 2004 wrote them, the later layout's own bytes: its
+// bytes 0..9 and 12..33 (32) and its description, NUL-terminated and padded
+// to an even size.  The flag word at 10 is the one field of both layouts.
+
+// The text from `at`, up to its NUL or the end of the bytes.
+std::string textAt(const Bytes& b, size_t at) {
+  if (at >= b.size()) return {};
+  const auto begin = b.begin() + static_cast<std::ptrdiff_t>(at);
+  return std::string(begin, std::find(begin, b.end(), uint8_t{0}));
+}
+
+size_t olderExpressionSize(const Bytes& stored) {
+  return kTextExpressionTextAt + textAt(stored, kTextExpressionTextAt).size() + 2;
+}
+
+Bytes olderExpression(const Bytes& stored) {
+  Bytes b = atLeast(&stored, olderExpressionSize(stored));
+  b.resize(olderExpressionSize(stored));
+  b[b.size() - 2] = b[b.size() - 1] = 0;
+  return b;
+}
+
+// The later layout's own bytes in the stored record (32 zeros and an empty
+// description when no caller of 2004 wrote them yet).
+Bytes laterOwnBytes(const Bytes& stored) {
+  const size_t from = olderExpressionSize(stored);
+  Bytes own(stored.size() > from ? Bytes(stored.begin() + static_cast<std::ptrdiff_t>(from), stored.end()) : Bytes());
+  if (own.size() < kTextExpressionOwnNew) own.resize(kTextExpressionOwnNew, 0);
+  return own;
+}
+
+Bytes laterExpression(const Bytes& stored) {
+  const Bytes own = laterOwnBytes(stored);
+  const std::string description = textAt(own, kTextExpressionOwnNew);
+  Bytes served(kTextExpressionFixedNew + description.size() + 1, 0);
+  if (served.size() % 2) served.push_back(0);
+  std::copy(own.begin(), own.begin() + 10, served.begin());
+  const Bytes older = atLeast(&stored, kTextExpressionTextAt);
+  std::copy(older.begin() + 10, older.begin() + 12, served.begin() + 10);
+  std::copy(own.begin() + 10, own.begin() + kTextExpressionOwnNew, served.begin() + 12);
+  std::copy(description.begin(), description.end(), served.begin() + kTextExpressionFixedNew);
+  return served;
+}
+
+// The stored record made of an older layout and the later layout's own bytes
+// (none while no caller of 2004 wrote any).
+Bytes storedExpression(const Bytes& older, const Bytes* laterOwn) {
+  const std::string text = textAt(older, kTextExpressionTextAt);
+  Bytes b = atLeast(&older, kTextExpressionTextAt);
+  b.resize(kTextExpressionTextAt);
+  b.insert(b.end(), text.begin(), text.end());
+  b.push_back(0);
+  b.push_back(0);
+  if (laterOwn) b.insert(b.end(), laterOwn->begin(), laterOwn->end());
+  return b;
+}
+
+Bytes storeOlderExpression(const Bytes& served, const Bytes* before) {
+  if (!before || before->size() <= olderExpressionSize(*before)) return storedExpression(served, nullptr);
+  const Bytes own = laterOwnBytes(*before);
+  return storedExpression(served, &own);
+}
+
+Bytes storeLaterExpression(const Bytes& served, const Bytes* before) {
+  const Bytes later = atLeast(&served, kTextExpressionFixedNew);
+  const std::string description = textAt(later, kTextExpressionFixedNew);
+  Bytes own(later.begin(), later.begin() + 10);
+  own.insert(own.end(), later.begin() + 12, later.begin() + kTextExpressionFixedNew);
+  own.insert(own.end(), description.begin(), description.end());
+  own.push_back(0);
+  if ((kTextExpressionFixedNew + description.size() + 1) % 2) own.push_back(0);
+  Bytes older = before ? olderExpression(*before) : Bytes(kTextExpressionTextAt + 2, 0);
+  std::copy(later.begin() + 10, later.begin() + 12, older.begin() + 10);
+  return storedExpression(older, &own);
+}
+
 constexpr size_t kTO = kTextBlockOldSize, kTN = kTextBlockNewSize;
 constexpr size_t kSO = kShapeExpressionOldSize, kSN = kShapeExpressionNewSize;
 constexpr RecordViews::View kTextBlockOld{kTextBlockTag, oldLayout<kTO, kTN>, storeOldLayout<kTO, kTN>, kTO};
@@ -105,6 +189,9 @@ constexpr RecordViews::View kTextBlockNew{kTextBlockTag, newLayout<kTO, kTN>, st
 constexpr RecordViews::View kShapeExpressionOld{kShapeExpressionTag, oldLayout<kSO, kSN>, storeOldLayout<kSO, kSN>, kSO};
 constexpr RecordViews::View kShapeExpressionNew{kShapeExpressionTag, newLayout<kSO, kSN>, storeNewLayout<kSO, kSN>, kSN};
 constexpr RecordViews::View kOldSystem{kNewSystemTag, oldSystem, storeOldSystem, kOldSystemSize};
+// Variable sizes (0): a save may be longer than what is served now.
+constexpr RecordViews::View kTextExpressionOld{kTextExpressionTag, olderExpression, storeOlderExpression, 0};
+constexpr RecordViews::View kTextExpressionNew{kTextExpressionTag, laterExpression, storeLaterExpression, 0};
 
 bool copyOut(const Bytes& served, void* buffer, uint32_t* size) {
   const auto full = static_cast<uint32_t>(served.size());
@@ -117,7 +204,8 @@ bool copyOut(const Bytes& served, void* buffer, uint32_t* size) {
 // (zeros when nothing is), its start replaced by the caller's bytes.
 Bytes storedAfterSave(const RecordViews::View& view, const void* data, uint32_t size, const Bytes* before) {
   Bytes served = before ? view.serve(*before) : Bytes(view.servedSize, 0);
-  const size_t n = std::min<size_t>(size, view.servedSize);
+  if (view.servedSize == 0 && served.size() < size) served.resize(size, 0);
+  const size_t n = std::min<size_t>(size, served.size());
   if (n > 0) std::memcpy(served.data(), data, n);
   return view.store(served, before);
 }
@@ -127,8 +215,9 @@ Bytes storedAfterSave(const RecordViews::View& view, const void* data, uint32_t 
 const RecordViews::View* RecordViews::viewOf(uint32_t tag, uint32_t version) const {
   if (!hostVersion_) return nullptr;
   if (tag == kOldSystemTag) return &kOldSystem;
-  if (tag != kTextBlockTag && tag != kShapeExpressionTag) return nullptr;
+  if (tag != kTextBlockTag && tag != kShapeExpressionTag && tag != kTextExpressionTag) return nullptr;
   const bool served2004 = hostVersion_() >= kFirst2004Version && version >= kFirst2004Version;
+  if (tag == kTextExpressionTag) return served2004 ? &kTextExpressionNew : &kTextExpressionOld;
   if (tag == kShapeExpressionTag) return served2004 ? &kShapeExpressionNew : &kShapeExpressionOld;
   return served2004 ? &kTextBlockNew : &kTextBlockOld;
 }

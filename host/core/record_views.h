@@ -19,6 +19,21 @@
 //   served   as text blocks: the 34-byte layout (word 0 shared, then its own
 //            32 bytes) to callers of 0x09000000 or more on hosts from 2004,
 //            else the 12-byte layout.
+// Text expression definition, tag SODT (expression, 0), variable sizes:
+//   older    the font number (low byte) and size (high byte) in word 0, the
+//            style bits in word 2, words 4..8, the flag word at 10, the text
+//            from 12, NUL-terminated, and one spare byte (14 + text length);
+//   later    34 fixed bytes (word 0 the text block SOTX holding the later
+//            layout's text, bytes 2..9 and 12..33 its own, the flag word at
+//            10 shared with the older layout) followed by the description,
+//            NUL-terminated and padded to an even size (36 bytes with none);
+//   stored   the older layout, followed by the later layout's own bytes
+//            (bytes 0..9, 12..33, the description) once a caller of 2004
+//            wrote them;
+//   served   as text blocks: the later layout to callers of 0x09000000 or
+//            more on hosts from 2004, else the older one.  The two texts are
+//            separate fields: the host does not link the inline text to the
+//            text block that word 0 of the later layout names.
 // Staff system, old layout, tag SOSS (system, 0):
 //   stored   as the new 24-byte record 0x4F025353 (system, 0);
 //   served   20 bytes: old word 0 = new word 20; words 2, 4, 6, 8 the same;
@@ -63,7 +78,8 @@ class RecordViews {
 
   // A served layout: the tag its records are stored under, the stored bytes
   // as served, and the stored bytes after a save of served bytes over what
-  // was stored (null: nothing yet).
+  // was stored (null: nothing yet); servedSize 0: the layout's size varies,
+  // and a save longer than what is served is taken whole.
   struct View {
     uint32_t storedTag;
     Bytes (*serve)(const Bytes& stored);

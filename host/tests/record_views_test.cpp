@@ -196,3 +196,108 @@ TEST(RecordViews, ShapeExpressionLayoutsShareWordZeroAndKeepTheTempo) {
   expected12[0] = 6;
   EXPECT_EQ(host.load(kOtDO, 1, kOld), expected12);
 }
+
+namespace {
+
+constexpr uint32_t kSODT = zhost::makeTag('S', 'O', 'D', 'T');
+
+// The older text expression layout: font 3 size 16, bold, the given flags and text.
+Bytes olderExpression(const std::string& text, int16_t flags, size_t size) {
+  Bytes b(size, 0);
+  b[0] = 3;
+  b[1] = 16;
+  b[2] = 0x01;
+  b[10] = static_cast<uint8_t>(flags & 0xFF);
+  b[11] = static_cast<uint8_t>((static_cast<uint16_t>(flags) >> 8) & 0xFF);
+  std::memcpy(b.data() + 12, text.data(), std::min(text.size(), size - 12));
+  return b;
+}
+
+std::string textOf(const Bytes& b, size_t at) {
+  return at < b.size() ? std::string(reinterpret_cast<const char*>(b.data() + at)) : std::string();
+}
+
+uint16_t flagsOf(const Bytes& b) { return static_cast<uint16_t>(b[10] | (b[11] << 8)); }
+
+}  // namespace
+
+TEST(RecordViews, TextExpressionLayoutByHostYearAndCaller) {
+  const RecordNumbers one = RecordNumbers::of(1, 0);
+  struct Case {
+    uint32_t host, caller;
+    bool later;
+  } cases[] = {{0x08000000, kNew, false}, {0x09000000, 0x08000000, false}, {0x09000000, 0x09000000, true},
+               {0x0A000000, kNew, true}};
+  for (const Case& c : cases) {
+    Host host(c.host);
+    const Bytes written = olderExpression("B", static_cast<int16_t>(0xC800), 15);
+    host.store.save(kSODT, one, written.data(), 15);
+    const Bytes served = host.load(kSODT, 1, c.caller, 200);
+    SCOPED_TRACE(testing::Message() << std::hex << c.host << " " << c.caller);
+    EXPECT_EQ(flagsOf(served), 0xC800);  // the one field of both layouts
+    if (c.later) {
+      EXPECT_EQ(served.size(), 36u);  // no description yet
+      EXPECT_EQ(served[0], 0);        // no text block named yet
+      EXPECT_EQ(textOf(served, 34), "");
+    } else {
+      EXPECT_EQ(served.size(), 15u);  // 14 + text length
+      EXPECT_EQ(served[1], 16);
+      EXPECT_EQ(textOf(served, 12), "B");
+    }
+  }
+}
+
+// What a tool does on a host of 2004: it creates the definition in the older
+// layout, then writes a description and the enclosure flag in the later one.
+TEST(RecordViews, TextExpressionLayoutsKeepEachOthersFields) {
+  Host host(0x0A000000);
+  RecordNumbers n = RecordNumbers::of(-1, 0);
+  const Bytes created = olderExpression("12", static_cast<int16_t>(0xC000), 16);
+  ASSERT_TRUE(host.calls.create(kSODT, n.bytes, created.data(), 16, 0x08000000));
+  ASSERT_EQ(n.cmper(), 1);
+
+  uint32_t size = 0;
+  ASSERT_TRUE(host.calls.load(kSODT, n.bytes, nullptr, &size, 0x09000000));
+  ASSERT_EQ(size, 36u);
+  const std::string description = "Zelto! Rehearsal Figure";
+  Bytes later(size + description.size(), 0);
+  ASSERT_TRUE(host.calls.load(kSODT, n.bytes, later.data(), &size, 0x09000000));
+  std::memcpy(later.data() + 34, description.data(), description.size());
+  later[11] |= 0x08;  // 0x0800: an enclosure
+  later[0] = 7;       // the text block of the later layout
+  later[20] = 0x5A;   // one of its own bytes
+  const auto laterSize = static_cast<uint32_t>(description.size() + 36);
+  ASSERT_TRUE(host.calls.save(kSODT, n.bytes, later.data(), laterSize, 0x09000000));
+
+  Bytes served = host.load(kSODT, 1, 0x09000000, 200);
+  EXPECT_EQ(served.size(), 58u);  // 34 + the description, its NUL, padded to even
+  EXPECT_EQ(textOf(served, 34), description);
+  EXPECT_EQ(served[0], 7);
+  EXPECT_EQ(served[20], 0x5A);
+  Bytes older = host.load(kSODT, 1, 0x08000000, 200);
+  EXPECT_EQ(older.size(), 16u);
+  EXPECT_EQ(textOf(older, 12), "12");
+  EXPECT_EQ(older[0], 3);  // the font, not the text block
+  EXPECT_EQ(flagsOf(older), 0xC800);
+
+  // An older save (a longer text, the break flag) keeps the description and own bytes;
+  // a later save with an empty description keeps the older text.
+  const Bytes rewritten = olderExpression("ABC", static_cast<int16_t>(0xCC00), 17);
+  ASSERT_TRUE(host.calls.save(kSODT, n.bytes, rewritten.data(), 17, 0x08000000));
+  served = host.load(kSODT, 1, 0x09000000, 200);
+  EXPECT_EQ(textOf(served, 34), description);
+  EXPECT_EQ(served[20], 0x5A);
+  EXPECT_EQ(flagsOf(served), 0xCC00);
+  Bytes empty(36, 0);
+  ASSERT_TRUE(host.calls.save(kSODT, n.bytes, empty.data(), 36, 0x09000000));
+  EXPECT_EQ(host.load(kSODT, 1, 0x09000000, 200).size(), 36u);
+  older = host.load(kSODT, 1, 0x08000000, 200);
+  EXPECT_EQ(textOf(older, 12), "ABC");
+  EXPECT_EQ(older[0], 3);
+  EXPECT_EQ(flagsOf(older), 0);
+
+  // A short older save replaces only the start: the text stays.
+  const Bytes head = olderExpression("", 0x4000, 12);
+  ASSERT_TRUE(host.calls.save(kSODT, n.bytes, head.data(), 12, 0x08000000));
+  EXPECT_EQ(textOf(host.load(kSODT, 1, 0x08000000, 200), 12), "ABC");
+}

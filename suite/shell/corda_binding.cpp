@@ -101,6 +101,12 @@ const char* pFTX_TranslateFromTable(const corda::TranslationEntry* entries, int1
   return detail::callBound(g_exports.pFTX_TranslateFromTable, 2, entries, count, defaultText, int16_t{0}, code, window);
 }
 
+const char* pFTX_TranslateFromTableForUser(const corda::TranslationEntry* entries, int16_t count,
+                                           const char* defaultText, int16_t* code, HWND window) {
+  return detail::callBound(g_exports.pFTX_TranslateFromTable, 2, entries, count, defaultText, int16_t{10000}, code,
+                           window);
+}
+
 const char* pFTX_DurationString(int16_t type, int32_t edu, int16_t count, int16_t* code, HWND window) {
   return detail::callBound(g_exports.pFTX_DurationString, 2, type, edu, count, int16_t{0}, code, window);
 }

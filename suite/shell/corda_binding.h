@@ -99,6 +99,10 @@ const char* pFTX_TranslateWord(const char* word, int16_t count, int16_t sourceLa
 const char* pFTX_TranslateFromTable(const corda::TranslationEntry* entries, int16_t count, const char* defaultText,
                                     int16_t* code, HWND window);
 const char* pFTX_DurationString(int16_t type, int32_t edu, int16_t count, int16_t* code, HWND window);
+// The table translation into the user's language as the library names it
+// (10000): the library reads 0 as English [American].
+const char* pFTX_TranslateFromTableForUser(const corda::TranslationEntry* entries, int16_t count,
+                                           const char* defaultText, int16_t* code, HWND window);
 
 }  // namespace cordalink
 

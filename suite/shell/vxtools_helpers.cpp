@@ -32,18 +32,38 @@ void SetControlUsed(ui::Control* control, bool used) {
 
 bool IsControlUsed(const ui::Control* control) { return control && control->Tag != 0; }
 
+namespace {
+
+bool HostGetItemUser(HWND dialog, int item, double* evpu) {
+  return hostapi::FX_GetDlgItemUser(dialog, static_cast<int16_t>(item), evpu) != 0;
+}
+bool HostSetItemUser(HWND dialog, int item, double evpu) {
+  return hostapi::FX_SetDlgItemUser(dialog, static_cast<int16_t>(item), evpu) != 0;
+}
+ItemUserConversion g_itemUser{HostGetItemUser, HostSetItemUser};
+
+}  // namespace
+
+void SetItemUserConversion(const ItemUserConversion& conversion) {
+  g_itemUser = conversion.get && conversion.set ? conversion : ItemUserConversion{HostGetItemUser, HostSetItemUser};
+}
+
+bool ReadItemUser(const ui::Control* control, double* evpu) {
+  double value = 0;
+  if (!control || !control->Handle() || !g_itemUser.get(GetParent(control->Handle()), GetDlgCtrlID(control->Handle()), &value))
+    return false;
+  *evpu = value;
+  return true;
+}
+
 double GetItemUser(const ui::Control* control) {
   double evpu = 0;
-  if (control && control->Handle())
-    hostapi::FX_GetDlgItemUser(GetParent(control->Handle()), static_cast<int16_t>(GetDlgCtrlID(control->Handle())),
-                               &evpu);
+  ReadItemUser(control, &evpu);
   return evpu;
 }
 
 void SetItemUser(ui::Control* control, double evpu) {
-  if (control && control->Handle())
-    hostapi::FX_SetDlgItemUser(GetParent(control->Handle()), static_cast<int16_t>(GetDlgCtrlID(control->Handle())),
-                               evpu);
+  if (control && control->Handle()) g_itemUser.set(GetParent(control->Handle()), GetDlgCtrlID(control->Handle()), evpu);
 }
 
 int32_t GetItemEfix(const ui::Control* control) { return EfixFromEvpu(GetItemUser(control)); }

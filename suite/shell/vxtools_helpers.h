@@ -25,6 +25,17 @@ bool IsControlUsed(const ui::Control* control);
 double GetItemUser(const ui::Control* control);
 void SetItemUser(ui::Control* control, double evpu);
 int32_t GetItemEfix(const ui::Control* control);  // x 64, rounded
+// GetItemUser that tells whether the host could read the text as a length in
+// the user's unit (false, *evpu untouched, when it could not).
+bool ReadItemUser(const ui::Control* control, double* evpu);
+// The host's conversion of an item's text (FX_GetDlgItemUser and
+// FX_SetDlgItemUser by default); Win32 tests that run without the host set
+// their own.  An empty one restores the host's.
+struct ItemUserConversion {
+  bool (*get)(HWND dialog, int item, double* evpu) = nullptr;
+  bool (*set)(HWND dialog, int item, double evpu) = nullptr;
+};
+void SetItemUserConversion(const ItemUserConversion& conversion);
 void SetItemEfix(ui::Control* control, int32_t efix);
 
 // Detaches the up-down from its edit, keeps the edit in the up-down's Tag and

@@ -12,8 +12,8 @@ std::string Tr(const char* english) {
   if (!english || !*english) return {};
   const std::vector<corda::TranslationEntry> entries = TranslationEntriesFor(english);
   int16_t code = 0;
-  const char* text = cordalink::pFTX_TranslateFromTable(entries.data(), static_cast<int16_t>(entries.size()),
-                                                        english, &code, nullptr);
+  const char* text = cordalink::pFTX_TranslateFromTableForUser(entries.data(), static_cast<int16_t>(entries.size()),
+                                                               english, &code, nullptr);
   return text && *text ? std::string(text) : std::string(english);
 }
 

@@ -17,8 +17,7 @@ expect result pFTX_CountItems 9
 answer dialog "Corda - Control Panel" press 2
 menu "Corda..."
 expect dialog "Corda - Control Panel" -> press 2
-menu "&Rehearsal Figures..."
-window "Rehearsal Figures"
-expect window "Rehearsal Figures v 0.17c" TRehearsalFigForm
+answer msgbox OK
+menu "&Text Block Manager..."
 record SOMS 9 0
 quit

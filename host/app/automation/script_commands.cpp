@@ -388,6 +388,23 @@ bool recordCommand(const CommandLine& line) {
   return true;
 }
 
+// "records <tag>": every record of the tag in walk order, then how many.
+bool recordsCommand(const CommandLine& line) {
+  uint32_t tag = 0;
+  if (!parseTagText(line.arg(1), &tag)) return line.fail("bad tag '" + line.arg(1) + "'");
+  OpenDocument* d = currentDocument(line);
+  if (!d) return false;
+  int count = 0;
+  d->doc.records.visitFrom(tag, RecordNumbers::of(-32768, -32768, -32768, -32768),
+                           [&](const RecordNumbers& n, const Bytes& data) {
+                             scriptOutput().line(formatRecordLine(tag, n, data));
+                             ++count;
+                             return true;
+                           });
+  scriptOutput().line("records " + tagText(tag) + " " + std::to_string(count));
+  return true;
+}
+
 // "log" prints the FX_ call log, "commands" the main window's commands; each then clears its log.
 bool logCommand(const CommandLine& line) {
   const bool calls = std::string(line.command.name) == "log";
@@ -766,6 +783,7 @@ const std::vector<ScriptCommand>& scriptCommands() {
       {"record", "<tag> <numbers>", 1, recordCommand},
       {"check record", "<tag> <numbers> : <words> (or = \"<text>\")", 1, recordCommand},
       {"check norecord", "<tag> <numbers>", 1, recordCommand},
+      {"records", "<tag>", 1, recordsCommand},
       {"log", "[clear]", 0, logCommand},
       {"count", "\"<start of a call-log line>\"", 1, countCommand},
       {"edits", "", 0, editsCommand},

@@ -283,6 +283,22 @@ bool clickCellCommand(const CommandLine& line) {
   return true;
 }
 
+// "click column <list> <column>": the mouse on the middle of a column's
+// header item (columns from 1), as a user clicks it to sort.
+bool clickColumnCommand(const CommandLine& line) {
+  HWND list = controlArg(line, 1, WC_LISTVIEWA);
+  if (!list) return false;
+  int64_t column = 0;
+  HWND header = reinterpret_cast<HWND>(send(list, LVM_GETHEADER));
+  if (!header || !parseNumber(line.arg(2), &column) || column < 1 || column > columnCount(list))
+    return line.fail("list " + line.arg(1) + " has no column " + line.arg(2));
+  RECT r{};
+  send(header, HDM_GETITEMRECT, static_cast<WPARAM>(column - 1), reinterpret_cast<LPARAM>(&r));
+  postMouseClick(header, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, "left");
+  pumpUntilIdle();
+  return true;
+}
+
 // "rightclick window <x> <y>": the right button on the chosen window's own
 // client area (its background between the controls); a negative x or y counts
 // from the right or bottom edge.
@@ -667,6 +683,7 @@ const std::vector<ScriptCommand>& windowCommands() {
       {"click cell", "<list> <row> <column>", 3, clickCellCommand},
       {"doubleclick cell", "<list> <row> <column>", 3, clickCellCommand},
       {"rightclick cell", "<list> <row> <column>", 3, clickCellCommand},
+      {"click column", "<list> <column>", 2, clickColumnCommand},
       {"rightclick window", "<x> <y>", 2, rightClickWindowCommand},
       // Tree views
       {"nodes", "<tree>", 1, nodesCommand},

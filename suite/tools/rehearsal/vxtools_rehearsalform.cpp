@@ -209,6 +209,9 @@ TRehearsalFigForm::TRehearsalFigForm(HWND host)
   OnResize = [this] { LayOut(); };
   OnShow = [this] {
     if (CheckVersion()) SetMenu(&MainMenu);
+    // The language may have changed while the window was hidden (the shell
+    // tells open windows only).
+    Translate();
     FigureListView->SetSmallImages(&SharedFrame().SymbolImageList);
     ReloadFigures();
   };
@@ -308,6 +311,7 @@ void TRehearsalFigForm::AddGeneralItems(ui::MenuItem* options, ui::MenuItem* lin
     Working working(*this, reloadOnActivation_);
     ShowReportOptions(this);
   });
+  if (links == options) s.Add(links, "-");
   s.Add(links, "Home", [] { OpenHelpLink(kHomePage); });
   s.Add(links, "Rehearsal Figures", [] { OpenHelpLink(ToolHelpPage(kHelpPage)); });
   s.Add(links, "Support", [] { OpenHelpLink(kSupportPage); });

@@ -80,6 +80,9 @@ void FillAssignmentTree(ui::TreeView* tree, RehearsalDocument& document, const G
                         const StaffAssignment* current);
 // The assignment of the selected node; false for a branch caption or none.
 bool SelectedAssignment(ui::TreeView* tree, StaffAssignment* assignment);
+// The expansion of the tree's two branches into the settings (when the tree
+// closes).
+void StoreAssignmentTreeExpansion(ui::TreeView* tree, GeneralSettings* settings);
 // The "Assigned to" text of an assignment.
 std::string AssignmentText(RehearsalDocument& document, const StaffAssignment& assignment);
 

@@ -18,7 +18,7 @@ namespace suite::rehearsal {
 enum class SequenceOutcome {
   Created,        // the edit was finished with figures created
   NothingToDo,    // no measures, or none left before the last N: no edit
-  NoneFound,      // nothing matched: the edit was cancelled ("No figures created")
+  NoneFound,      // nothing matched, or nothing could be created: no edit, or it was cancelled
   Cancelled,      // the user cancelled the progress: the edit was cancelled
   Failed,         // a record operation failed: the edit was cancelled
 };
@@ -27,6 +27,9 @@ struct SequenceResult {
   SequenceOutcome outcome = SequenceOutcome::NothingToDo;
   std::size_t created = 0;
 };
+
+// What separates the measure texts of a custom sequence.
+constexpr const char* kCustomSequenceDelimiters = ", \t\r\n";
 
 // The measures of the "Measure Numbers" sheet: reoccurring start + k*N while
 // below the measure count, or the custom tokens in order.  For the custom

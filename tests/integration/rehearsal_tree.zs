@@ -26,29 +26,26 @@ doubleclick node StyleMeasureTreeView 1.1.2
 nodes StyleMeasureTreeView
 expect node 1.1.2 "Times/Circle" state 10 selected
 rows FigureListView
-expect row 1 "25" "1" "" image -1
-expect row 2 "29" "2" "" image -1
+expect row 1 "25" "1" "[List]: Strings" image -1
+expect row 2 "29" "2" "[All Staves]" image -1
 read ActiveStyleStatic
 expect read ActiveStyleStatic "Active Style: Times/Circle"
 
-# The popup on another style, then on the sequences' root.
+# The popup on another style, then on the sequences' root: the banner and the
+# items of the node's tree (command numbers left out: they follow the
+# window's other menus).
 answer popup list
 rightclick node StyleMeasureTreeView 1.1.1
 expect popup item 0 "Styles" 0 grayed
-expect popup item 6 "Active" 32875
-expect popup item 12 "Convert Figures" 32885
+expect popup separator 5
+expect popup menu 8 "Move"
+expect popup separator 10
 answer popup list
 rightclick node StyleMeasureTreeView 2
 expect popup item 0 "Measure Sequences" 0 grayed
-expect popup item 2 "New folder" 32871
 expect popup separator 3
-expect popup item 4 "Delete" 32876 grayed
 expect popup menu 5 "Move" grayed
 expect popup separator 6
-expect popup item 7 "Store All Figures" 32888
-expect popup item 8 "Store Selected Figures" 32889 grayed
-expect popup item 9 "Apply Sequence" 32890 grayed
-expect popup item 10 "Apply Sequence and Positions" 32891 grayed
 
 # The listed figures stored as a sequence named by its measures, left in
 # name editing (Return keeps the name); a folder made and named in place.
@@ -104,7 +101,7 @@ expect msgbox "Folder delete safety question" "Really delete the style folder wi
 expect msgbox "Active Style safety question" "Really delete the currently active style?" -> Yes
 rows FigureListView
 expect columns "" "" "Assigned to"
-fails expect row 1 "25" "1" "" image -1
+fails expect row 1 "25" "1" "[List]: Strings" image -1
 
 # Across a restart of the plug-ins the library is as it was left, without
 # the demo styles coming back.

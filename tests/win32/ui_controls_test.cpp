@@ -729,6 +729,24 @@ TEST_F(UiTest, MainMenuAndPopupMenuRunTheirItems) {
   EXPECT_EQ(popup.PopupComponent, form->TempoList);
   EXPECT_EQ(menuLog["Rename"], 1);
   EXPECT_EQ(menuLog["Delete"], 0);
+
+  // A control that sends its context menu to its parent (Wine's tree view
+  // does) gets its own popup, not the parent's.
+  ui::PopupMenu formPopup;
+  formPopup.Add("&Close", menuLog.counter("Close"));
+  formPopup.OnPopup = menuLog.counter("form OnPopup");
+  form->PopupMenuRef = &formPopup;
+  form->StyleTree->PopupMenuRef = &popup;
+  ModalProbe::After(100, [] { postKey(GetActiveWindow(), VK_ESCAPE); });
+  RECT tree = form->StyleTree->ScreenRect();
+  SendMessageA(form->Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(form->StyleTree->Handle()),
+               MAKELPARAM(tree.left + 20, tree.top + 20));
+  EXPECT_EQ(menuLog["OnPopup"], 2);
+  EXPECT_EQ(popup.PopupComponent, form->StyleTree);
+  EXPECT_EQ(menuLog["form OnPopup"], 0);
+  form->PopupMenuRef = nullptr;
+  form->StyleTree->PopupMenuRef = nullptr;
+  form->TempoList->PopupMenuRef = nullptr;
   form->SetMenu(nullptr);
 }
 

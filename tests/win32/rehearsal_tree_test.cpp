@@ -237,13 +237,7 @@ class RehearsalTreeTest : public testing::Test {
     g_boxes.clear();
     g_answers.clear();
     g_hook = SetWindowsHookExA(WH_CBT, answerBoxes, nullptr, GetCurrentThreadId());
-    window = std::make_unique<TestWindow>();
-    window->Show();
-    tree = window->StyleMeasureTreeView;
-    window->tree->Load(storage);
-    pump();
-    styles = tree->Root();
-    sequences = tree->NextSibling(styles);
+    Reopen();
   }
   void TearDown() override {
     window.reset();
@@ -255,7 +249,7 @@ class RehearsalTreeTest : public testing::Test {
     ASSERT_TRUE(window->tree->Save(storage));
     Reopen();
   }
-  // The window again over the library as it is stored now.
+  // The window (again) over the library as it is stored now.
   void Reopen() {
     window.reset();
     window = std::make_unique<TestWindow>();

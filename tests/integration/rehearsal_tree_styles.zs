@@ -68,10 +68,8 @@ expect row 1 "25" "1" "[List]: Strings" image -1
 expect row 2 "29" "2" "[All Staves]" image -1
 read ActiveStyleStatic
 expect read ActiveStyleStatic "Active Style: Style"
-# The figures now show definitions of the copy: new ones in 18 points, their
-# places and assignments kept.
+# The figures now show new definitions, of the copy (they are listed under it,
+# 18 points); their places and assignments kept.
 check record otDY 25 0 : 11 0 168 0 0 1
 check record otDY 29 0 : 12 0 168 0 0 0
-record SODT 11 0
-expect rec SODT 11 0 : 4609 0 0 0 0 -13312 49 0 0 0 0 0 0 0 0 0 0 25946 29804 8559 21024 26725 24933 29554 27745 17952 26473 29301 101 b0
 

@@ -152,7 +152,18 @@ struct Box {
 };
 std::vector<Box> g_boxes;
 std::deque<int> g_answers;  // IDYES / IDNO; none left: No
+std::string g_styleDialogButton = "CancelBtn";  // what the style dialog is answered with
+int g_styleDialogs = 0;
 HHOOK g_hook = nullptr;
+
+BOOL CALLBACK clickNamed(HWND child, LPARAM name) {
+  const char* own = static_cast<const char*>(GetPropA(child, ui::kNameProperty));
+  if (own && std::string(own) == reinterpret_cast<const char*>(name)) {
+    PostMessageA(child, BM_CLICK, 0, 0);
+    return FALSE;
+  }
+  return TRUE;
+}
 
 LRESULT CALLBACK answerBoxes(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HCBT_ACTIVATE) {
@@ -170,8 +181,11 @@ LRESULT CALLBACK answerBoxes(int code, WPARAM wParam, LPARAM lParam) {
       }
       PostMessageA(box, WM_COMMAND, static_cast<WPARAM>(answer), 0);
     } else if (const char* name = static_cast<const char*>(GetPropA(box, ui::kNameProperty))) {
-      // A dialog of the tool (the style dialog): cancelled, so nothing is kept.
-      if (std::string(name) != "TRehearsalFigForm") PostMessageA(box, WM_CLOSE, 0, 0);
+      // The style dialog: its button pressed once it runs its loop.
+      if (std::string(name) == "TRehearsalDefDlg") {
+        ++g_styleDialogs;
+        EnumChildWindows(box, clickNamed, reinterpret_cast<LPARAM>(g_styleDialogButton.c_str()));
+      }
     }
   }
   return CallNextHookEx(g_hook, code, wParam, lParam);
@@ -197,6 +211,8 @@ POINT LabelMiddle(ui::TreeView* tree, ui::TreeNode node) {
 // A drag as the mouse makes it (see the class library's tree test).
 void DragWithTheMouse(ui::TreeView* tree, ui::TreeNode from, ui::TreeNode onto) {
   HWND window = tree->Handle();
+  tree->MakeVisible(from);  // the user opens the folders first
+  tree->MakeVisible(onto);
   const POINT start = LabelMiddle(tree, from);
   PostMessageA(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(start.x + 25, start.y + 25));
   SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(start.x, start.y));
@@ -234,14 +250,12 @@ class RehearsalTreeTest : public testing::Test {
     if (!g_host) g_host = testsupport::CreateTestHostWindow("RehearsalTreeTestHost", 700, 600);
     g_boxes.clear();
     g_answers.clear();
+    g_styleDialogButton = "CancelBtn";
+    g_styleDialogs = 0;
+    g_chosenExpression = 0;
+    g_selectionRequests = 0;
     g_hook = SetWindowsHookExA(WH_CBT, answerBoxes, nullptr, GetCurrentThreadId());
-    window = std::make_unique<TestWindow>();
-    window->Show();
-    tree = window->StyleMeasureTreeView;
-    window->tree->Load(storage);
-    pump();
-    styles = tree->Root();
-    sequences = tree->NextSibling(styles);
+    Reopen();
   }
   void TearDown() override {
     window.reset();
@@ -251,6 +265,10 @@ class RehearsalTreeTest : public testing::Test {
   // The window again over the stored library, as after a plug-in restart.
   void Restart() {
     ASSERT_TRUE(window->tree->Save(storage));
+    Reopen();
+  }
+  // The window (again) over the library as it is stored now.
+  void Reopen() {
     window.reset();
     window = std::make_unique<TestWindow>();
     window->Show();
@@ -289,7 +307,7 @@ TEST_F(RehearsalTreeTest, AnEmptyRegistryGivesTheDemoStylesAPartlyLoadedLibraryI
   ASSERT_EQ(styleRecords.size(), 2u);
   for (auto& key : styleRecords)
     if (key.second == "1") storage.binary.erase(key);
-  Restart();
+  Reopen();
   ASSERT_NE(Demo(), nullptr);
   EXPECT_EQ(Children(tree, Demo()), (std::vector<std::string>{"Times/Circle"}));
   Restart();
@@ -463,6 +481,36 @@ TEST_F(RehearsalTreeTest, ConvertFiguresSaysWhatItWillConvertFirst) {
   EXPECT_EQ(g_boxes[0].text, "Convert all selected figures to this style?");
   EXPECT_EQ(g_boxes[1].text, "Convert all figures to this style?");
   EXPECT_EQ(window->reloads, 0);
+}
+
+TEST_F(RehearsalTreeTest, CloneBuildsAStyleFromTheChosenExpressionAfterTheStyleDialog) {
+  // Expression 1: font 1 ("Arial" here) 16 bold, "b", no enclosure.
+  std::vector<uint8_t> definition = {0x01, 0x10, 0x01, 0, 0, 0, 0, 0, 0, 0, 0x00, 0xC0, 'b', 0};
+  window->document.access.put(kDefinitionTag, 1, 0, definition);
+  ui::TreeNode folder = Demo();
+  tree->SetSelected(Child(tree, folder, "Arial Bold/Square"));
+
+  window->stylesMenu->Find("Clone...")->Click();  // the chooser cancelled: nothing asked further
+  EXPECT_EQ(g_selectionRequests, 1);
+  EXPECT_EQ(g_styleDialogs, 0);
+  g_chosenExpression = 1;
+  window->stylesMenu->Find("Clone...")->Click();  // the style dialog cancelled: nothing kept
+  EXPECT_EQ(g_styleDialogs, 1);
+  EXPECT_EQ(Children(tree, folder).size(), 2u);
+
+  g_styleDialogButton = "OKBtn";
+  window->stylesMenu->Find("Clone...")->Click();
+  tree->EndEdit(false);
+  EXPECT_EQ(Children(tree, folder), (std::vector<std::string>{"Arial Bold/Square", "Times/Circle", "Cloned Style"}));
+  tree->SetSelected(Child(tree, folder, "Cloned Style"));
+  window->stylesMenu->Find("Active")->Click();
+  // The first numbering that reads "b" (capitals and small letters), then J left out.
+  const Style* cloned = window->tree->ActiveStyle();
+  ASSERT_NE(cloned, nullptr);
+  EXPECT_EQ(cloned->numberingStyle, 0);
+  EXPECT_EQ(cloned->excludeJ, 1);
+  EXPECT_EQ(cloned->bold, 1);
+  EXPECT_EQ(cloned->useEnclosure, 0);
 }
 
 TEST_F(RehearsalTreeTest, PopupBannerAndItemsFollowTheNodeUnderTheClick) {

@@ -739,6 +739,7 @@ TEST_F(UiTest, MainMenuAndPopupMenuRunTheirItems) {
   EXPECT_EQ(treePopup.PopupComponent, form->StyleTree);
   form->StyleTree->PopupMenuRef = nullptr;
   form->PopupMenuRef = nullptr;
+  form->TempoList->PopupMenuRef = nullptr;
   form->SetMenu(nullptr);
 }
 

@@ -82,6 +82,8 @@ struct RehearsalLibraryTree::Impl {
   ui::TreeNode sequencesRoot = nullptr;
   NodeData* active = nullptr;
   ui::TreeNode popupNode = nullptr;
+  ui::TreeNode rightClickNode = nullptr;
+  bool rightClickPending = false;
   ui::BannerPopupMenu* popup = nullptr;
   MenuItems popupItems, stylesItems, measuresItems;
 
@@ -420,15 +422,20 @@ struct RehearsalLibraryTree::Impl {
   }
 
   void PopupOpening() {
-    // The node under the click; a popup from the keyboard takes the selected node.
+    // The node the right button went down on (the position the context menu
+    // message carries is not always the click's); a popup from the keyboard
+    // takes the selected node.
     popupNode = tree->Selected();
     const POINT at = popup->PopupPoint;
-    if (at.x != -1 || at.y != -1) {
+    if (rightClickPending) {
+      popupNode = rightClickNode;
+    } else if (at.x != -1 || at.y != -1) {
       POINT client = at;
       ScreenToClient(tree->Handle(), &client);
       popupNode = tree->NodeAt(client.x, client.y);
-      if (popupNode) tree->SetSelected(popupNode);
     }
+    rightClickPending = false;
+    if (popupNode) tree->SetSelected(popupNode);
     const TreeMenuContext context = Context(popupNode);
     popup->SetBanner(Tr(TreeMenuBanner(context)));
     ApplyStates(popupItems, TreeMenuState(context));
@@ -509,6 +516,11 @@ struct RehearsalLibraryTree::Impl {
     tree->OnDblClick = [this] { DoubleClick(); };
     tree->OnKeyDown = [this](WORD& key, ui::ShiftState shift) { KeyDown(key, shift); };
     tree->OnChange = [this](ui::TreeNode) { UpdateMenus(); };
+    tree->OnMouseDown = [this](ui::MouseButton button, ui::ShiftState, int x, int y) {
+      if (button != ui::MouseButton::Right) return;
+      rightClickNode = tree->NodeAt(x, y);
+      rightClickPending = true;
+    };
     tree->OnStartDrag = [this](ui::TreeNode node, bool& allow) { allow = Data(node) && CanDragNode(Facts(node)); };
     tree->OnDragOver = [this](ui::TreeNode source, ui::TreeNode target, bool& allow) {
       allow = Data(target) && PlanDrop(Facts(source), Facts(target), InSubtree(target, source)).allowed;

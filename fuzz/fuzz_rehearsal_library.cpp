@@ -79,15 +79,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider input(data, size);
   const LibraryKind kind = input.ConsumeBool() ? LibraryKind::Sequences : LibraryKind::Styles;
   InputStorage storage(input);
-  const LibraryLoad load = LoadLibrary(storage, kind);
+  const LibraryLoad load = LoadLibraryTree(storage, kind);
   require(load.found || (load.nodes.empty() && load.skipped == 0));
   int active = 0;
   check(load.nodes, true, &active);
   require(active <= 1);
 
   suite::rehearsal::test::MemoryStorage memory;
-  require(SaveLibrary(memory, kind, load.nodes));
-  const LibraryLoad again = LoadLibrary(memory, kind);
+  require(SaveLibraryTree(memory, kind, load.nodes));
+  const LibraryLoad again = LoadLibraryTree(memory, kind);
   require(again.found && again.skipped == 0);
   require(same(again.nodes, load.nodes));
   return 0;

@@ -2,8 +2,6 @@
 // and loaded through RegistryLibraryStorage, the keys and value names it
 // uses, and stored values of the wrong size refused.
 #include <windows.h>
-// <windows.h> names LoadLibrary as a macro; the library's LoadLibrary is meant.
-#undef LoadLibrary
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,13 +51,13 @@ TEST_F(RehearsalRegistry, TreesSavedAndLoaded) {
   folder.folder = true;
   folder.text = "Mine";
   folder.children = {Style("Letters", false), Style("Numbers", true)};
-  ASSERT_TRUE(SaveLibrary(storage, LibraryKind::Styles, {folder, Style("Loose", false)}));
+  ASSERT_TRUE(SaveLibraryTree(storage, LibraryKind::Styles, {folder, Style("Loose", false)}));
   LibraryNode sequence;
   sequence.text = "1 5";
   sequence.sequence.measures = {"1", "5"};
   sequence.sequence.horizontal = {0, -24};
   sequence.sequence.vertical = {96, 0};
-  ASSERT_TRUE(SaveLibrary(storage, LibraryKind::Sequences, {sequence}));
+  ASSERT_TRUE(SaveLibraryTree(storage, LibraryKind::Sequences, {sequence}));
 
   DWORD type = 0, size = 0;
   ASSERT_TRUE(Stored("\\Styles", "Count", &type, &size));
@@ -72,7 +70,7 @@ TEST_F(RehearsalRegistry, TreesSavedAndLoaded) {
   ASSERT_TRUE(Stored("\\MeasureSequences\\Items", "PosX1", &type, &size));
   EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
 
-  const LibraryLoad styles = LoadLibrary(storage, LibraryKind::Styles);
+  const LibraryLoad styles = LoadLibraryTree(storage, LibraryKind::Styles);
   EXPECT_TRUE(styles.found);
   EXPECT_EQ(styles.skipped, 0u);
   ASSERT_EQ(styles.nodes.size(), 2u);
@@ -81,20 +79,20 @@ TEST_F(RehearsalRegistry, TreesSavedAndLoaded) {
   EXPECT_TRUE(styles.nodes[0].children[1].active);
   EXPECT_EQ(styles.nodes[0].children[1].style, Style("", false).style);
   EXPECT_EQ(styles.nodes[1].text, "Loose");
-  const LibraryLoad sequences = LoadLibrary(storage, LibraryKind::Sequences);
+  const LibraryLoad sequences = LoadLibraryTree(storage, LibraryKind::Sequences);
   ASSERT_EQ(sequences.nodes.size(), 1u);
   EXPECT_EQ(sequences.nodes[0].sequence.measures, sequence.sequence.measures);
   EXPECT_EQ(sequences.nodes[0].sequence.horizontal, sequence.sequence.horizontal);
 }
 
 TEST_F(RehearsalRegistry, NothingStoredAndValuesOfTheWrongSize) {
-  EXPECT_FALSE(LoadLibrary(storage, LibraryKind::Styles).found);
-  ASSERT_TRUE(SaveLibrary(storage, LibraryKind::Styles, {Style("a", false), Style("b", false), Style("c", false)}));
+  EXPECT_FALSE(LoadLibraryTree(storage, LibraryKind::Styles).found);
+  ASSERT_TRUE(SaveLibraryTree(storage, LibraryKind::Styles, {Style("a", false), Style("b", false), Style("c", false)}));
   // A short style (zero-filled it would read as a style of zeros) and a long one.
   const std::vector<uint8_t> shortStyle(20, 1), longStyle(kStyleRecordSize + 8, 0);
   ASSERT_TRUE(WriteSettings(shortStyle.data(), shortStyle.size(), "RehearsalFig\\Styles\\Items", "1"));
   ASSERT_TRUE(WriteSettings(longStyle.data(), longStyle.size(), "RehearsalFig\\Styles\\Items", "3"));
-  const LibraryLoad load = LoadLibrary(storage, LibraryKind::Styles);
+  const LibraryLoad load = LoadLibraryTree(storage, LibraryKind::Styles);
   EXPECT_TRUE(load.found);
   EXPECT_EQ(load.skipped, 2u);
   ASSERT_EQ(load.nodes.size(), 1u);

@@ -2,12 +2,9 @@
 // library's nodes, the active style, the popup and window menus, double-click,
 // keys, renaming and drag and drop.  The rules it follows are portable
 // (core/rehearsal_treerules.h).  Win32.
-// <windows.h> names LoadLibrary as a macro; the library's LoadLibrary is
-// declared after it is gone.
-#include <windows.h>
-#undef LoadLibrary
-
 #include "vxtools_rehearsaltree.h"
+
+#include <windows.h>
 
 #include <array>
 #include <cstdint>
@@ -551,10 +548,10 @@ void RehearsalLibraryTree::Load(LibraryStorage& storage) {
 
   // The demo styles only when no style tree was ever stored: a library that
   // loaded in part keeps what loaded and is written back as it is.
-  LibraryLoad styles = LoadLibrary(storage, LibraryKind::Styles);
+  LibraryLoad styles = LoadLibraryTree(storage, LibraryKind::Styles);
   if (!styles.found) styles.nodes = {DemoStylesFolder()};
   m.AddLibrary(m.stylesRoot, LibraryKind::Styles, styles.nodes);
-  m.AddLibrary(m.sequencesRoot, LibraryKind::Sequences, LoadLibrary(storage, LibraryKind::Sequences).nodes);
+  m.AddLibrary(m.sequencesRoot, LibraryKind::Sequences, LoadLibraryTree(storage, LibraryKind::Sequences).nodes);
   tree->Expand(m.stylesRoot, true);
   tree->Expand(m.sequencesRoot, true);
   if (ui::TreeNode active = m.ActiveNode()) tree->MakeVisible(active);
@@ -565,9 +562,9 @@ void RehearsalLibraryTree::Load(LibraryStorage& storage) {
 bool RehearsalLibraryTree::Save(LibraryStorage& storage) {
   Impl& m = *impl_;
   if (!m.stylesRoot) return true;  // never loaded: nothing of the user's is replaced
-  const bool styles = SaveLibrary(storage, LibraryKind::Styles, m.Collect(m.tree->FirstChild(m.stylesRoot)));
+  const bool styles = SaveLibraryTree(storage, LibraryKind::Styles, m.Collect(m.tree->FirstChild(m.stylesRoot)));
   const bool sequences =
-      SaveLibrary(storage, LibraryKind::Sequences, m.Collect(m.tree->FirstChild(m.sequencesRoot)));
+      SaveLibraryTree(storage, LibraryKind::Sequences, m.Collect(m.tree->FirstChild(m.sequencesRoot)));
   return styles && sequences;
 }
 

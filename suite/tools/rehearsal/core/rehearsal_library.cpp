@@ -245,9 +245,9 @@ class Saver {
 
 }  // namespace
 
-LibraryLoad LoadLibrary(LibraryStorage& storage, LibraryKind kind) { return Loader(storage, kind).run(); }
+LibraryLoad LoadLibraryTree(LibraryStorage& storage, LibraryKind kind) { return Loader(storage, kind).run(); }
 
-bool SaveLibrary(LibraryStorage& storage, LibraryKind kind, const std::vector<LibraryNode>& nodes) {
+bool SaveLibraryTree(LibraryStorage& storage, LibraryKind kind, const std::vector<LibraryNode>& nodes) {
   return Saver(storage, kind).run(nodes);
 }
 

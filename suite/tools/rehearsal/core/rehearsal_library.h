@@ -63,10 +63,10 @@ struct LibraryLoad {
 // Reads the tree over what is stored: a node whose record, style or sequence
 // texts are missing or broken is skipped, the rest kept.  Of several styles
 // stored as active, the first in saving order stays active.
-LibraryLoad LoadLibrary(LibraryStorage& storage, LibraryKind kind);
+LibraryLoad LoadLibraryTree(LibraryStorage& storage, LibraryKind kind);
 // Writes the tree (folders after their children; item numbers from 1 in
 // saving order).  False when a value cannot be written.
-bool SaveLibrary(LibraryStorage& storage, LibraryKind kind, const std::vector<LibraryNode>& nodes);
+bool SaveLibraryTree(LibraryStorage& storage, LibraryKind kind, const std::vector<LibraryNode>& nodes);
 // The "Demo Styles" folder.
 LibraryNode DemoStylesFolder();
 

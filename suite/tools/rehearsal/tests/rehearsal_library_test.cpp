@@ -53,7 +53,7 @@ std::string Names(const LibraryLoad& load) {
 
 TEST(RehearsalLibrary, StoredLayoutAndRoundTrip) {
   MemoryStorage storage;
-  ASSERT_TRUE(SaveLibrary(storage, LibraryKind::Styles, StyleTree()));
+  ASSERT_TRUE(SaveLibraryTree(storage, LibraryKind::Styles, StyleTree()));
   EXPECT_EQ(hostapi::readDword(storage.binary.at(kStyles + "|Count").data(), 0), 3);
   // Children before their folder; items numbered from 1 in saving order.
   EXPECT_EQ(storage.written, (std::vector<std::string>{"Count", "1", "TreeItem0\\0", "2", "TreeItem0\\1", "TreeItem0",
@@ -73,14 +73,14 @@ TEST(RehearsalLibrary, StoredLayoutAndRoundTrip) {
   EXPECT_EQ(hostapi::readWord(style2.data(), 0), 1);  // the active one
   EXPECT_EQ(hostapi::readWord(storage.binary.at(kStyleItems + "|3").data(), 2), 6);
 
-  const LibraryLoad load = LoadLibrary(storage, LibraryKind::Styles);
+  const LibraryLoad load = LoadLibraryTree(storage, LibraryKind::Styles);
   EXPECT_TRUE(load.found);
   EXPECT_EQ(load.skipped, 0u);
   EXPECT_EQ(Names(load), "Mine[Letters;Numbers*;] Loose Empty[]");
   EXPECT_EQ(load.nodes[1].style.numberingStyle, 6);
   // Saving what was loaded writes the same values.
   MemoryStorage again;
-  ASSERT_TRUE(SaveLibrary(again, LibraryKind::Styles, load.nodes));
+  ASSERT_TRUE(SaveLibraryTree(again, LibraryKind::Styles, load.nodes));
   EXPECT_EQ(again.binary, storage.binary);
 }
 
@@ -91,16 +91,16 @@ TEST(RehearsalLibrary, SequencesAsThreeTexts) {
   item.sequence.horizontal = {0, -24, 2147483647};
   item.sequence.vertical = {96, 0, -2147483647 - 1};
   MemoryStorage storage;
-  ASSERT_TRUE(SaveLibrary(storage, LibraryKind::Sequences, {Folder("Folder", {item}), item}));
+  ASSERT_TRUE(SaveLibraryTree(storage, LibraryKind::Sequences, {Folder("Folder", {item}), item}));
   EXPECT_EQ(storage.text.at(kSequenceItems + "|Measures1"), "1\r\n5\r\n9\r\n");
   EXPECT_EQ(storage.text.at(kSequenceItems + "|PosX2"), "0\r\n-24\r\n2147483647\r\n");
-  LibraryLoad load = LoadLibrary(storage, LibraryKind::Sequences);
+  LibraryLoad load = LoadLibraryTree(storage, LibraryKind::Sequences);
   ASSERT_EQ(load.nodes.size(), 2u);
   EXPECT_EQ(load.nodes[1].sequence.vertical, item.sequence.vertical);
   EXPECT_EQ(load.nodes[0].children[0].sequence.measures, item.sequence.measures);
   // Plain line breaks, and none after the last line, read the same.
   storage.text[kSequenceItems + "|Measures2"] = "1\n5\n9";
-  load = LoadLibrary(storage, LibraryKind::Sequences);
+  load = LoadLibraryTree(storage, LibraryKind::Sequences);
   EXPECT_EQ(load.skipped, 0u);
   EXPECT_EQ(load.nodes[1].sequence.measures, item.sequence.measures);
   // An empty sequence, and one whose last measure text is empty, come back as they were.
@@ -109,8 +109,8 @@ TEST(RehearsalLibrary, SequencesAsThreeTexts) {
   LibraryNode blank = item;
   blank.sequence.measures.back() = "";
   MemoryStorage second;
-  ASSERT_TRUE(SaveLibrary(second, LibraryKind::Sequences, {empty, blank}));
-  load = LoadLibrary(second, LibraryKind::Sequences);
+  ASSERT_TRUE(SaveLibraryTree(second, LibraryKind::Sequences, {empty, blank}));
+  load = LoadLibraryTree(second, LibraryKind::Sequences);
   ASSERT_EQ(load.nodes.size(), 2u);
   EXPECT_TRUE(load.nodes[0].sequence.measures.empty());
   EXPECT_EQ(load.nodes[1].sequence.measures, blank.sequence.measures);
@@ -118,7 +118,7 @@ TEST(RehearsalLibrary, SequencesAsThreeTexts) {
 
 TEST(RehearsalLibrary, NothingStoredMeansDemoStyles) {
   MemoryStorage storage;
-  const LibraryLoad load = LoadLibrary(storage, LibraryKind::Styles);
+  const LibraryLoad load = LoadLibraryTree(storage, LibraryKind::Styles);
   EXPECT_FALSE(load.found);
   EXPECT_TRUE(load.nodes.empty());
   const LibraryNode demo = DemoStylesFolder();
@@ -174,9 +174,9 @@ TEST(RehearsalLibrary, BrokenItemsAreSkippedAndTheRestKept) {
   };
   for (const Case& c : cases) {
     MemoryStorage storage;
-    ASSERT_TRUE(SaveLibrary(storage, LibraryKind::Styles, StyleTree()));
+    ASSERT_TRUE(SaveLibraryTree(storage, LibraryKind::Styles, StyleTree()));
     c.breakIt(storage);
-    const LibraryLoad load = LoadLibrary(storage, LibraryKind::Styles);
+    const LibraryLoad load = LoadLibraryTree(storage, LibraryKind::Styles);
     EXPECT_TRUE(load.found) << c.what;
     EXPECT_EQ(Names(load), c.kept) << c.what;
     EXPECT_EQ(load.skipped, c.skipped) << c.what;
@@ -194,33 +194,33 @@ TEST(RehearsalLibrary, BrokenSequencesAreSkipped) {
     MemoryStorage storage;
     LibraryNode item;
     item.text = "s";
-    ASSERT_TRUE(SaveLibrary(storage, LibraryKind::Sequences, {item, item}));
+    ASSERT_TRUE(SaveLibraryTree(storage, LibraryKind::Sequences, {item, item}));
     storage.text[kSequenceItems + "|Measures1"] = texts[0];
     storage.text[kSequenceItems + "|PosX1"] = texts[1];
     storage.text[kSequenceItems + "|PosY1"] = texts[2];
-    const LibraryLoad load = LoadLibrary(storage, LibraryKind::Sequences);
+    const LibraryLoad load = LoadLibraryTree(storage, LibraryKind::Sequences);
     EXPECT_EQ(load.nodes.size(), 1u) << texts[0] << "|" << texts[1];
     EXPECT_EQ(load.skipped, 1u);
   }
   MemoryStorage storage;
   LibraryNode item;
   item.text = "s";
-  ASSERT_TRUE(SaveLibrary(storage, LibraryKind::Sequences, {item}));
+  ASSERT_TRUE(SaveLibraryTree(storage, LibraryKind::Sequences, {item}));
   storage.text.erase(kSequenceItems + "|PosY1");
-  EXPECT_TRUE(LoadLibrary(storage, LibraryKind::Sequences).nodes.empty());
+  EXPECT_TRUE(LoadLibraryTree(storage, LibraryKind::Sequences).nodes.empty());
 }
 
 TEST(RehearsalLibrary, TextsEndInsideTheirFields) {
   MemoryStorage storage;
   std::vector<LibraryNode> tree = {StyleItem(std::string(140, 'n'), 3)};
   tree[0].style.fontName = std::string(120, 'f');
-  ASSERT_TRUE(SaveLibrary(storage, LibraryKind::Styles, tree));
+  ASSERT_TRUE(SaveLibraryTree(storage, LibraryKind::Styles, tree));
   std::vector<uint8_t>& node = storage.binary[kStyles + "|TreeItem0"];
   EXPECT_EQ(node[14 + 99], 0);
   std::fill(node.begin() + 14, node.end(), 'z');  // no NUL anywhere in the field
   std::vector<uint8_t>& style = storage.binary[kStyleItems + "|1"];
   std::fill(style.begin() + 10, style.begin() + 110, 'g');
-  const LibraryLoad load = LoadLibrary(storage, LibraryKind::Styles);
+  const LibraryLoad load = LoadLibraryTree(storage, LibraryKind::Styles);
   ASSERT_EQ(load.nodes.size(), 1u);
   EXPECT_EQ(load.nodes[0].text, std::string(99, 'z'));
   EXPECT_EQ(load.nodes[0].style.fontName, std::string(99, 'g'));
@@ -228,15 +228,15 @@ TEST(RehearsalLibrary, TextsEndInsideTheirFields) {
 
 TEST(RehearsalLibrary, FirstActiveStyleInSavingOrderWins) {
   MemoryStorage storage;
-  ASSERT_TRUE(SaveLibrary(storage, LibraryKind::Styles,
+  ASSERT_TRUE(SaveLibraryTree(storage, LibraryKind::Styles,
                           {Folder("F", {StyleItem("a", 1), StyleItem("b", 1, true)}), StyleItem("c", 1, true)}));
-  EXPECT_EQ(Names(LoadLibrary(storage, LibraryKind::Styles)), "F[a;b*;] c");
+  EXPECT_EQ(Names(LoadLibraryTree(storage, LibraryKind::Styles)), "F[a;b*;] c");
 }
 
 TEST(RehearsalLibrary, WriteFailureIsReported) {
   MemoryStorage storage;
   storage.failWrite = "TreeItem0\\1";
-  EXPECT_FALSE(SaveLibrary(storage, LibraryKind::Styles, StyleTree()));
+  EXPECT_FALSE(SaveLibraryTree(storage, LibraryKind::Styles, StyleTree()));
   EXPECT_EQ(storage.written.back(), "TreeItem2");  // the rest is still written
 }
 

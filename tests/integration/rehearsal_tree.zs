@@ -63,11 +63,12 @@ expect node 2.2 "Openings" state 7 selected
 
 # A sequence dropped onto a folder goes in; a style dropped onto the other
 # branch stays; a folder dropped onto the root goes first, and onto a style
-# inside a folder next to that folder.
+# inside a folder next to that folder.  (Escape ends the new folder's name
+# editing with its first name, and leaves the window open.)
 drag node StyleMeasureTreeView 2.1 2.2
 answer popup "New folder"
 rightclick node StyleMeasureTreeView 1.1
-press return
+press escape
 drag node StyleMeasureTreeView 1.1.1 2
 drag node StyleMeasureTreeView 1.2 1
 nodes StyleMeasureTreeView
@@ -102,6 +103,10 @@ expect msgbox "Active Style safety question" "Really delete the currently active
 rows FigureListView
 expect columns "" "" "Assigned to"
 fails expect row 1 "25" "1" "[List]: Strings" image -1
+read ActiveStyleStatic
+expect read ActiveStyleStatic "Active Style: <NONE>"
+read NoActiveStyleStatic
+expect read NoActiveStyleStatic "No style is currently active.\x0AActivate a style by double-clicking on it in the style tree view."
 
 # Across a restart of the plug-ins the library is as it was left, without
 # the demo styles coming back.

@@ -58,17 +58,22 @@ expect popup item 11.5 "Gaps less than 20 measures" 32792
 expect popup item 11.12 "Gaps..." 32799
 expect popup item 18 "Properties..." 32806
 expect popup -> closed
-# (The Escape that closed the menu reaches the suite's keyboard hook, which
-# closes the window: it is shown again.)
-menu "&Rehearsal Figures..."
-window "Rehearsal Figures"
+# The Escape that closed the menu closes nothing else: the window stays.
+read ActiveStyleStatic
+expect read ActiveStyleStatic "Active Style: Arial Bold/Square"
 # Without a selection the main menu's items are grayed as the popup's are.
 select rows FigureListView none
 fails window menu "Delete"
 expect failed: menu item "Delete" is grayed
 fails window menu "Display in Document"
 expect failed: menu item "Display in Document" is grayed
+fails window menu "Store Selected Figures"
+expect failed: menu item "Store Selected Figures" is grayed
+# The tree's "Measures" menu follows the list's selection and figures.
 select rows FigureListView 4
+window menus
+expect item 3.4 "Store All Figures" 32917
+expect item 3.5 "Store Selected Figures" 32918
 window menu "Display in Document"
 view
 expect view page page 2 measure 17 staff 1

@@ -44,6 +44,11 @@ expect popup item 12 "Support" 32817
 expect popup separator 13
 expect popup item 14 "Schlie\xDFen" 32819
 expect popup -> closed
+# The dialogs' captions too: the style definition from the tree's popup.
+answer popup "Eigenschaften..."
+answer dialog "Studierzeichen-Stildefinition" click OKBtn
+rightclick node StyleMeasureTreeView 1.1.1
+expect dialog "Studierzeichen-Stildefinition" -> click OKBtn
 window menu "Schlie\xDFen"
 answer dialog "Corda - Control Panel" select 108 1 press 1
 menu "Corda..."

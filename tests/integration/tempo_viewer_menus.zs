@@ -47,7 +47,9 @@ expect popup menu 4 "Column Color"
 expect popup item 4.3 "Light Gray" 32790 checked
 expect popup -> closed
 
-# Kept when the window is opened again (and nothing is stored).
+# Kept when the window is closed (Escape) and opened again (and nothing is
+# stored).
+press escape
 menu "Te&mpo Viewer..."
 window "Tempo Viewer"
 answer popup list

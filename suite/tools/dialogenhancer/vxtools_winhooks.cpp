@@ -1,6 +1,8 @@
 // The suite's four thread hooks on the host's user-interface thread.  Win32.
 #include "vxtools_winhooks.h"
 
+#include <commctrl.h>
+
 #include <cstdint>
 
 #include "core/export_guard.h"
@@ -99,19 +101,44 @@ LRESULT CALLBACK sendMessageHook(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(g_hooks[kSendMessage], code, wParam, lParam);
 }
 
+// A menu loop runs on this thread.  Popup menus opened without notification
+// (TPM_NONOTIFY, as the class library's are) send no WM_ENTERMENULOOP, and the
+// key that closes a menu reaches this hook when the loop removes it from the
+// queue, after the loop has handled it but before it has ended.
+bool threadInMenuLoop() {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(GetCurrentThreadId(), &info) && (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE)) != 0;
+}
+
+// The focus is the edit of a tree's or list's in-place label editing: it
+// keeps Esc and Return as the suite's in-place editors do (Tag 9997), so that
+// Escape ends the edit and not the window.
+bool focusEditsLabel() {
+  HWND focus = GetFocus();
+  HWND owner = focus ? GetParent(focus) : nullptr;
+  if (!owner) return false;
+  char cls[32] = {};
+  GetClassNameA(owner, cls, sizeof cls);
+  if (lstrcmpiA(cls, WC_TREEVIEWA) == 0) return reinterpret_cast<HWND>(SendMessageA(owner, TVM_GETEDITCONTROL, 0, 0)) == focus;
+  if (lstrcmpiA(cls, WC_LISTVIEWA) == 0) return reinterpret_cast<HWND>(SendMessageA(owner, LVM_GETEDITCONTROL, 0, 0)) == focus;
+  return false;
+}
+
 // Dialog keys for the suite's active modeless form; true when consumed.
 bool routeDialogKey(unsigned key, uint32_t keyData) {
   ui::Form* form = ui::Application::ActiveForm();
   KeyRoutingState state;
   state.hasActiveForm = form && form->Handle();
   state.modal = form && form->IsModal();
-  state.inMenuLoop = g_menuLoop;
+  state.inMenuLoop = g_menuLoop || threadInMenuLoop();
   state.inSizeMoveLoop = g_sizeMoveLoop;
   state.formIsActiveWindow = state.hasActiveForm && GetActiveWindow() == form->Handle();
   if (!RoutesKeys(state, keyData)) return false;
   ui::Control* control = form->ActiveControl();
   auto* combo = dynamic_cast<ui::ComboBox*>(control);
-  const bool keeps = control && ControlKeepsKey(combo && combo->DroppedDown(), control->Tag, key);
+  const intptr_t tag = focusEditsLabel() ? kTagKeepsEscAndReturn : control ? control->Tag : 0;
+  const bool keeps = (control || tag) && ControlKeepsKey(combo && combo->DroppedDown(), tag, key);
   const bool button = dynamic_cast<ui::Button*>(control) || dynamic_cast<ui::CheckableButton*>(control);
   switch (RouteKey(key, keeps, button)) {
     case RoutedKey::CloseForm:

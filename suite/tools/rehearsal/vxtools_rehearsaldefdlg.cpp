@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "rehearsal_labels.h"
+#include "vxtools_sharedframe.h"
 #include "vxtools_rehearsalwindow.h"
 #include "vxtools_translate.h"
 
@@ -35,8 +36,11 @@ TRehearsalDefDlg::TRehearsalDefDlg(HWND owner)
   Position = ui::FormPosition::OwnerCenter;
   for (int32_t& value : values_) value = kUnset;
   PageControl = Add<ui::PageControl>("PageControl", ui::Rect{8, 8, 408, 308});
-  NumberingSheet = PageControl->AddPage("NumberingSheet", Tr("Numbering"));
-  FontSheet = PageControl->AddPage("FontSheet", Tr("Font"));
+  // The shared frame's tab glyphs where one fits: a list for the numbering
+  // styles, text for the font; the enclosure and position sheets have none.
+  PageControl->SetImages(&SharedFrame().TabImageList);
+  NumberingSheet = PageControl->AddPage("NumberingSheet", Tr("Numbering"), tab::kList);
+  FontSheet = PageControl->AddPage("FontSheet", Tr("Font"), tab::kText);
   EnclosureSheet = PageControl->AddPage("EnclosureSheet", Tr("Enclosure"));
   PositionSheet = PageControl->AddPage("PositionSheet", Tr("Position"));
 

@@ -397,8 +397,12 @@ void TRehearsalFigForm::RefreshMenuStates() {
 }
 
 LRESULT TRehearsalFigForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  // A menu of the menu bar opens: its states as they are now.
-  if (message == WM_INITMENUPOPUP && popupItems_) RefreshMenuStates();
+  // A menu of the menu bar opens: its states as they are now, the tree's
+  // "Styles" and "Measures" after its current node and the list's selection.
+  if (message == WM_INITMENUPOPUP && popupItems_) {
+    RefreshMenuStates();
+    if (library_) library_->UpdateMenus();
+  }
   return TBaseForm::WindowProc(message, wParam, lParam);
 }
 

@@ -41,6 +41,14 @@ const TextRow kRows[] = {
     {"Safety Question", {{"Sicherheitsabfrage", kDe}}},
     {"Do you want to delete all selected rehearsal figures?",
      {{"Wollen Sie alle ausgew\xE4hlten Studierzeichen l\xF6schen?", kDe}}},
+    // The dialogs' captions.
+    {"Rehearsal Figure Style Definition", {{"Studierzeichen-Stildefinition", kDe}}},
+    {"Create Rehearsal Figures Based On...", {{"Studierzeichen erstellen nach...", kDe}}},
+    {"Create New Rehearsal Figure", {{"Neues Studierzeichen erstellen", kDe}}},
+    {"Rehearsal Figure Properties", {{"Studierzeichen-Eigenschaften", kDe}}},
+    {"Set Figure Position", {{"Zeichenposition festlegen", kDe}}},
+    {"Renumber sequence", {{"Folge neu nummerieren", kDe}}},
+    {"Point-at Settings", {{"Einstellungen f\xFCr \"Zeigen auf\"", kDe}}},
 };
 
 }  // namespace

@@ -60,8 +60,8 @@ PerFigure perFigure(rh::test::FixtureRecords& r, int figures) {
   p.assignmentLoads = r.count('L', rh::kAssignmentTag) / n;
   p.assignmentSaves = r.count('S', rh::kAssignmentTag) / n;
   p.assignmentDeletes = r.count('D', rh::kAssignmentTag) / n;
-  p.measureLoads = r.count('L', rh::kMeasureSpecTag) / n;
-  p.measureSaves = r.count('S', rh::kMeasureSpecTag) / n;
+  p.measureLoads = r.count('L', rh::kMeasureRecordTag) / n;
+  p.measureSaves = r.count('S', rh::kMeasureRecordTag) / n;
   p.total = p.definitionLoads + p.enclosureLoads + p.definitionCreates + p.definitionSaves + p.enclosureSaves + p.assignmentCreates +
             p.assignmentLoads + p.assignmentSaves + p.assignmentDeletes + p.measureLoads + p.measureSaves;
   return p;

@@ -35,7 +35,7 @@ HWND Host() {
 // The model's fixture document with `count` measures; its figures by measure.
 class StoreDocument : public test::FixtureDocument {
  public:
-  explicit StoreDocument(int count) { measureSpecs(count); }
+  explicit StoreDocument(int count) { measureRecords(count); }
   std::vector<int16_t> figureMeasures() {
     std::vector<int16_t> found;
     for (int16_t m = 1; m <= measures; ++m)

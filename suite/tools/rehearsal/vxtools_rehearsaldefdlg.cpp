@@ -111,14 +111,14 @@ TRehearsalDefDlg::TRehearsalDefDlg(HWND owner)
   AddOkCancel(this, 424, 362, OKBtn, CancelBtn);
 
   // The numeric fields: unit, range, up-down step.
-  struct Spec {
+  struct FieldSetup {
     Field field;
     ui::Edit* edit;
     ui::UpDown* upDown;
     EditUnit unit;
     int32_t min, max;
     int step;
-  } const specs[] = {
+  } const setups[] = {
       {kFontSize, FontSizeEdit, FontSizeUpDown, EditUnit::Whole, 6, 100, 1},
       {kLineThickness, LineThicknessEdit, LineThicknessUpDown, EditUnit::Efix, 0, 5000, kLineThicknessStep},
       {kWidth, WidthEdit, WidthUpDown, EditUnit::User, 0, 500, 1},
@@ -128,16 +128,16 @@ TRehearsalDefDlg::TRehearsalDefDlg(HWND owner)
       {kDefaultH, DefaultHEdit, DefaultHUpDown, EditUnit::User, -5000, 5000, 1},
       {kDefaultV, DefaultVEdit, DefaultVUpDown, EditUnit::User, -5000, 5000, 1},
   };
-  for (const Spec& spec : specs) {
-    NumberEdit& f = fields_[spec.field];
-    f.edit = spec.edit;
-    f.upDown = spec.upDown;
-    f.unit = spec.unit;
-    f.min = spec.min;
-    f.max = spec.max;
-    const Field field = spec.field;
-    f.DetachStepping(spec.step, spec.step, [this, field] { return Value(field); });
-    spec.edit->OnChange = [this, field] { EditChanged(field); };
+  for (const FieldSetup& measureRecord : setups) {
+    NumberEdit& f = fields_[measureRecord.field];
+    f.edit = measureRecord.edit;
+    f.upDown = measureRecord.upDown;
+    f.unit = measureRecord.unit;
+    f.min = measureRecord.min;
+    f.max = measureRecord.max;
+    const Field field = measureRecord.field;
+    f.DetachStepping(measureRecord.step, measureRecord.step, [this, field] { return Value(field); });
+    measureRecord.edit->OnChange = [this, field] { EditChanged(field); };
   }
 
   NumberingGroup->OnClick = [this] { NumberingChanged(); };

@@ -232,12 +232,12 @@ bool FigureList::CreateAssignment(int16_t measure, int32_t figureIndex, const St
     return false;
   *index = numbers.inci();
   // The measure carries expressions from now on.
-  MeasureSpecRecord spec;
-  if (records.load(kMeasureSpecTag, measure, 0, spec.data(), spec.kSize, kMeasureSpecVersion)) {
-    const auto flags = static_cast<uint16_t>(spec.get(MeasureSpecRecord::flags));
+  MeasureRecord measureRecord;
+  if (records.load(kMeasureRecordTag, measure, 0, measureRecord.data(), measureRecord.kSize, kMeasureRecordVersion)) {
+    const auto flags = static_cast<uint16_t>(measureRecord.get(MeasureRecord::flags));
     if (!(flags & kMeasHasExpressions)) {
-      spec.set(MeasureSpecRecord::flags, flags | kMeasHasExpressions);
-      records.save(kMeasureSpecTag, measure, 0, spec.data(), spec.kSize, kMeasureSpecVersion);
+      measureRecord.set(MeasureRecord::flags, flags | kMeasHasExpressions);
+      records.save(kMeasureRecordTag, measure, 0, measureRecord.data(), measureRecord.kSize, kMeasureRecordVersion);
     }
   }
   return true;
@@ -250,13 +250,13 @@ bool FigureList::CreateFigure(int16_t measure, int32_t figureIndex, const Style&
   // Hosts before 2002 break a multimeasure rest by the measure before.
   hostapi::RecordAccess& records = document_.records();
   if (measure > 1 && style.breakMultimeasureRest && document_.hostYear() < 2002) {
-    MeasureSpecRecord before;
+    MeasureRecord before;
     const auto previous = static_cast<int16_t>(measure - 1);
-    if (records.load(kMeasureSpecTag, previous, 0, &before)) {
-      const auto flags = static_cast<uint16_t>(before.get(MeasureSpecRecord::flags));
+    if (records.load(kMeasureRecordTag, previous, 0, &before)) {
+      const auto flags = static_cast<uint16_t>(before.get(MeasureRecord::flags));
       if (!(flags & kMeasBreakRestAfter)) {
-        before.set(MeasureSpecRecord::flags, flags | kMeasBreakRestAfter);
-        records.save(kMeasureSpecTag, previous, 0, before);
+        before.set(MeasureRecord::flags, flags | kMeasBreakRestAfter);
+        records.save(kMeasureRecordTag, previous, 0, before);
       }
     }
   }

@@ -1,7 +1,7 @@
 // The host records that make up a rehearsal figure, each with its tag, size,
 // version words and named fields: the measure expression assignment (otDY),
 // the text expression definition (SODT, in the layout of 0x08000000 and the
-// later one of 0x09000000), the enclosure (otDe), the measure specification
+// later one of 0x09000000), the enclosure (otDe), the measure record
 // (SOMS), the individual staff positions (otDI) and the staff assignment
 // packed into the assignment's flag word.  Portable.
 #pragma once
@@ -15,7 +15,7 @@ namespace suite::rehearsal {
 constexpr uint32_t kAssignmentTag = 0x6F744459;       // otDY (measure, index)
 constexpr uint32_t kDefinitionTag = 0x534F4454;       // SODT (expression, 0)
 constexpr uint32_t kEnclosureTag = 0x6F744465;        // otDe (expression, 0)
-constexpr uint32_t kMeasureSpecTag = 0x534F4D53;      // SOMS (measure, 0)
+constexpr uint32_t kMeasureRecordTag = 0x534F4D53;      // SOMS (measure, 0)
 constexpr uint32_t kStaffPositionTag = 0x6F744449;    // otDI (measure, index)
 constexpr uint32_t kStaffListNameTag = 0x6F734463;    // osDc (list, 0)
 constexpr uint32_t kShapeDefinitionTag = 0x6F74444F;  // otDO (expression, 0)
@@ -23,7 +23,7 @@ constexpr uint32_t kTempoToolTag = 0x6F744143;        // otAC (measure, index)
 
 constexpr uint32_t kDefinitionVersion = 0x08000000;      // every read and write of SODT here
 constexpr uint32_t kLaterDefinitionVersion = 0x09000000;  // the description, hosts from 2004
-constexpr uint32_t kMeasureSpecVersion = 0x05000005;      // the expression flag when adding
+constexpr uint32_t kMeasureRecordVersion = 0x05000005;      // the expression flag when adding
 constexpr uint32_t kSequenceMeasureVersion = 0x08000000;  // what sequence creation reads
 
 constexpr const char* kDefinitionDescription = "Zelto! Rehearsal Figure";
@@ -83,8 +83,8 @@ constexpr uint16_t kEncMinimumWidth = 0x1000;
 constexpr uint16_t kEncMatchHeightWidth = 0x4000;
 constexpr uint16_t kEncOpaque = 0x8000;
 
-// SOMS: the measure specification.
-struct MeasureSpecRecord : hostapi::FixedRecord<24> {
+// SOMS: the measure record.
+struct MeasureRecord : hostapi::FixedRecord<24> {
   static constexpr hostapi::Word<2> key{};
   static constexpr hostapi::Word<4> beats{};
   static constexpr hostapi::Word<6> beatDuration{};

@@ -125,8 +125,8 @@ SequenceResult CreateAt(FigureList& list, const Style& style, const GeneralSetti
   return creation.End();
 }
 
-bool LoadMeasure(hostapi::RecordAccess& records, int measure, MeasureSpecRecord* spec) {
-  return records.load(kMeasureSpecTag, static_cast<int16_t>(measure), 0, spec->data(), MeasureSpecRecord::kSize,
+bool LoadMeasure(hostapi::RecordAccess& records, int measure, MeasureRecord* measureRecord) {
+  return records.load(kMeasureRecordTag, static_cast<int16_t>(measure), 0, measureRecord->data(), MeasureRecord::kSize,
                       kSequenceMeasureVersion);
 }
 
@@ -187,25 +187,25 @@ class EventScan {
   // earlier test already decided on a figure.
   bool FigureAt(int j) {
     bool figure = false;
-    MeasureSpecRecord spec;
-    const bool specLoaded = LoadMeasure(records_, j, &spec);
+    MeasureRecord measureRecord;
+    const bool measureLoaded = LoadMeasure(records_, j, &measureRecord);
     if (settings_.afterBreakRest && j > 1 && j < count_) {
-      MeasureSpecRecord previous;
+      MeasureRecord previous;
       if (LoadMeasure(records_, j - 1, &previous) &&
-          (static_cast<uint16_t>(previous.get(MeasureSpecRecord::flags)) & kMeasBreakRestAfter))
+          (static_cast<uint16_t>(previous.get(MeasureRecord::flags)) & kMeasBreakRestAfter))
         figure = true;
     }
-    const auto flags8 = static_cast<uint16_t>(specLoaded ? spec.get(MeasureSpecRecord::flags8) : 0);
-    if (settings_.afterTimeChange && specLoaded) {
-      const int16_t beats = spec.get(MeasureSpecRecord::beats), duration = spec.get(MeasureSpecRecord::beatDuration);
+    const auto flags8 = static_cast<uint16_t>(measureLoaded ? measureRecord.get(MeasureRecord::flags8) : 0);
+    if (settings_.afterTimeChange && measureLoaded) {
+      const int16_t beats = measureRecord.get(MeasureRecord::beats), duration = measureRecord.get(MeasureRecord::beatDuration);
       if (beats != timeBeats_ || duration != timeDuration_) {
         timeBeats_ = beats;
         timeDuration_ = duration;
         if (j > 1 && !(flags8 & kMeasTimeHidden)) figure = true;
       }
     }
-    if (settings_.afterKeyChange && specLoaded) {
-      const int16_t key = spec.get(MeasureSpecRecord::key);
+    if (settings_.afterKeyChange && measureLoaded) {
+      const int16_t key = measureRecord.get(MeasureRecord::key);
       if (key != key_) {
         key_ = key;
         if (j > 1 && !(flags8 & kMeasKeyHidden)) figure = true;
@@ -260,18 +260,18 @@ class EventScan {
 // Whether a figure belongs at measure i (2..) after the barline at the end of
 // measure i - 1 or at the beginning of a repeat in i.
 bool BarlineFigureAt(hostapi::RecordAccess& records, const GeneralSettings& settings, int i) {
-  MeasureSpecRecord previous;
+  MeasureRecord previous;
   if (LoadMeasure(records, i - 1, &previous)) {
-    const int barline = (static_cast<uint16_t>(previous.get(MeasureSpecRecord::flags)) & kBarlineMask) >> kBarlineShift;
+    const int barline = (static_cast<uint16_t>(previous.get(MeasureRecord::flags)) & kBarlineMask) >> kBarlineShift;
     // The boxes in order: double (2), final (5), solid (4), dashed (3), tick (6).
     static constexpr int kBarlineOfBox[5] = {2, 5, 4, 3, 6};
     for (int box = 0; box < 5; ++box)
       if (settings.barlineStyles[box] && barline == kBarlineOfBox[box]) return true;
   }
   if (!settings.barlineStyles[5]) return false;
-  MeasureSpecRecord spec;
-  return LoadMeasure(records, i, &spec) &&
-         (static_cast<uint16_t>(spec.get(MeasureSpecRecord::flags)) & kMeasBeginsRepeat) != 0;
+  MeasureRecord measureRecord;
+  return LoadMeasure(records, i, &measureRecord) &&
+         (static_cast<uint16_t>(measureRecord.get(MeasureRecord::flags)) & kMeasBeginsRepeat) != 0;
 }
 
 }  // namespace

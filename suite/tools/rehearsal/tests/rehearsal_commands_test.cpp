@@ -19,7 +19,7 @@ struct Score {
   Style style = NewStyleDefaults();
   FigureList list{doc};
   Score() {
-    doc.measureSpecs(12);
+    doc.measureRecords(12);
     for (int16_t e = 1; e <= 3; ++e) doc.definition(e, 2, 16, 0, std::to_string(e));
     doc.definition(4, 1, 14, 0x03, "mf");
     doc.assign(2, 1, 5, 6);
@@ -100,14 +100,14 @@ TEST(RehearsalCommands, RewriteFailingPartWayCancelsEverything) {
 
 TEST(RehearsalCommands, RenumberingReachesFiguresAndMeasuresFrom9999Up) {
   Score s;
-  s.doc.measureSpecs(12000);
+  s.doc.measureRecords(12000);
   s.list.entries()[0].figureIndex = 9999;   // "10000"
   s.list.entries()[1].figureIndex = 12000;
   ASSERT_EQ(RenumberRows(s.list, AllRows(s.list), 0, false, s.style).outcome, CommandOutcome::Done);
   EXPECT_EQ(s.figures(), (std::vector<std::string>{"2:2", "4:3", "6:1"}));
   // By measure: figures at measures 9999 and 11000 are numbered after the others.
   Score m;
-  m.doc.measureSpecs(12000);
+  m.doc.measureRecords(12000);
   ASSERT_EQ(SetTargetMeasure(m.list, {0}, 11000, m.style).outcome, CommandOutcome::Done);
   m.list.Load(&m.style);
   ASSERT_EQ(SetTargetMeasure(m.list, {0}, 9999, m.style).outcome, CommandOutcome::Done);

@@ -28,7 +28,7 @@ Style CircleStyle() { return DemoStyles()[1].second; }  // Times New Roman 16, e
 struct SmallScore {
   FixtureDocument doc;
   SmallScore() {
-    doc.measureSpecs(6);
+    doc.measureRecords(6);
     const uint16_t figure = kDefAlwaysFlags | kDefHasEnclosure | kDefBreakRest;
     doc.definition(1, kArial, 16, 0x01, "A", figure);
     doc.enclosure(1, SquareStyle());
@@ -247,7 +247,7 @@ TEST(RehearsalFigures, CreateFigureWritesAssignmentAndMeasureFlags) {
 
 TEST(RehearsalFigures, DeletingMarkedGoesFromTheHighestIndexDown) {
   FixtureDocument doc;
-  doc.measureSpecs(2);
+  doc.measureRecords(2);
   doc.definition(1, kArial, 16, 0, "1");
   for (int i = 0; i < 4; ++i) doc.assign(2, 1, static_cast<int16_t>(i));  // horizontal = original index
   Style style = NewStyleDefaults();

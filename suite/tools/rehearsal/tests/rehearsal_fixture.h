@@ -248,8 +248,8 @@ class FixtureDocument : public RehearsalDocument {
     while (store.exists(kAssignmentTag, measure, i, 12)) ++i;
     return i;
   }
-  // The measures' specifications (all flags clear).
-  void measureSpecs(int count) {
+  // The measures' records (all flags clear).
+  void measureRecords(int count) {
     measures = count;
     for (int m = 1; m <= count; ++m) store.put(hostapi::kMeasureTag, static_cast<int16_t>(m), 0, std::vector<uint8_t>(24, 0));
   }

@@ -30,7 +30,7 @@ constexpr int16_t kTempoShape = 203;         // a shape expression that plays a 
 class SequenceDocument : public test::FixtureDocument {
  public:
   explicit SequenceDocument(int measureCount) {
-    measureSpecs(measureCount);
+    measureRecords(measureCount);
     staves = 2;
     for (int m = 1; m <= measures; ++m) measure(static_cast<int16_t>(m));
   }
@@ -53,13 +53,13 @@ class SequenceDocument : public test::FixtureDocument {
   };
   void measure(int16_t m) { measure(m, Measure()); }
   void measure(int16_t m, const Measure& value) {
-    MeasureSpecRecord r;
-    r.set(MeasureSpecRecord::key, value.key);
-    r.set(MeasureSpecRecord::beats, value.beats);
-    r.set(MeasureSpecRecord::beatDuration, value.beatDuration);
-    r.set(MeasureSpecRecord::flags8, value.flags8);
-    r.set(MeasureSpecRecord::flags, value.flags10);
-    put(kMeasureSpecTag, m, 0, r);
+    MeasureRecord r;
+    r.set(MeasureRecord::key, value.key);
+    r.set(MeasureRecord::beats, value.beats);
+    r.set(MeasureRecord::beatDuration, value.beatDuration);
+    r.set(MeasureRecord::flags8, value.flags8);
+    r.set(MeasureRecord::flags, value.flags10);
+    put(kMeasureRecordTag, m, 0, r);
   }
   void barline(int16_t m, int type) { measure(m, {0, 4, 1024, 0, static_cast<int16_t>(type << kBarlineShift)}); }
   void expressionDefinitions() {

@@ -78,7 +78,7 @@ TEST(RehearsalPointAt, MassMoverSelectionStartsAfterTheFirstMeasureUnlessAtItsBe
 
 TEST(RehearsalPointAt, IndependentlyMovedReadsTheStaffPositionsOfItsMeasure) {
   test::FixtureDocument doc;
-  doc.measureSpecs(4);
+  doc.measureRecords(4);
   auto position = [&](int16_t measure, int16_t index, int16_t id, int16_t h, int16_t v) {
     StaffPositionRecord p;
     p.set(StaffPositionRecord::assignmentId, id);

@@ -129,6 +129,19 @@ bool FigureList::Matches(const std::vector<uint8_t>& definition, const Enclosure
   return FigureIndex(DefinitionLabel(definition), style.numberingStyle, style.excludeJ != 0) >= 0;
 }
 
+RehearsalFigureEntry RehearsalFigureEntry::At(int16_t measure, int16_t index, const AssignmentRecord& record,
+                                              int32_t figureIndex, std::string label) {
+  RehearsalFigureEntry entry;
+  entry.recordMeasure = measure;
+  entry.recordIndex = index;
+  entry.record = record;
+  entry.targetMeasure = measure;
+  entry.figureIndex = figureIndex;
+  entry.label = std::move(label);
+  entry.assignment = DecodeAssignment(static_cast<uint16_t>(record.get(AssignmentRecord::flags)));
+  return entry;
+}
+
 void FigureList::Load(const Style* activeStyle) {
   entries_.clear();
   if (activeStyle == nullptr) return;
@@ -147,15 +160,9 @@ void FigureList::Load(const Style* activeStyle) {
       if (hasEnclosure && !records.load(kEnclosureTag, record.get(AssignmentRecord::expression), 0, &enclosure))
         continue;
       if (!Matches(definition, hasEnclosure ? &enclosure : nullptr, *activeStyle, false)) continue;
-      RehearsalFigureEntry entry;
-      entry.recordMeasure = measure;
-      entry.recordIndex = i;
-      entry.record = record;
-      entry.targetMeasure = measure;
-      entry.label = DefinitionLabel(definition);
-      entry.figureIndex = FigureIndex(entry.label, activeStyle->numberingStyle, activeStyle->excludeJ != 0);
-      entry.assignment = DecodeAssignment(flags);
-      entries_.push_back(std::move(entry));
+      std::string label = DefinitionLabel(definition);
+      const int32_t figureIndex = FigureIndex(label, activeStyle->numberingStyle, activeStyle->excludeJ != 0);
+      entries_.push_back(RehearsalFigureEntry::At(measure, i, record, figureIndex, std::move(label)));
     }
   }
 }
@@ -260,15 +267,8 @@ bool FigureList::CreateFigure(int16_t measure, int32_t figureIndex, const Style&
       }
     }
   }
-  RehearsalFigureEntry entry;
-  entry.recordMeasure = measure;
-  entry.recordIndex = index;
-  entry.record = record;
-  entry.targetMeasure = measure;
-  entry.figureIndex = figureIndex;
-  entry.label = FigureLabel(figureIndex, style.numberingStyle, style.excludeJ != 0);
-  entry.assignment = DecodeAssignment(static_cast<uint16_t>(record.get(AssignmentRecord::flags)));
-  entries_.push_back(std::move(entry));
+  entries_.push_back(RehearsalFigureEntry::At(measure, index, record, figureIndex,
+                                              FigureLabel(figureIndex, style.numberingStyle, style.excludeJ != 0)));
   return true;
 }
 

@@ -29,6 +29,11 @@ struct RehearsalFigureEntry {
   std::string label;          // the stored label text
   bool deleteMark = false;
   bool deleted = false;       // work flag while deleting
+
+  // The entry of the assignment record at (measure, index), targeted where
+  // it stands, its staff assignment decoded from the record.
+  static RehearsalFigureEntry At(int16_t measure, int16_t index, const AssignmentRecord& record,
+                                 int32_t figureIndex, std::string label);
 };
 
 // The enclosure record a style's definitions get.

@@ -94,13 +94,7 @@ class DialogTestDocument : public RehearsalDocument {
   RehearsalFigureEntry figure(FigureList& list, int16_t measure, int16_t index, int32_t figureIndex,
                               const AssignmentRecord& record) {
     access.put(kAssignmentTag, measure, index, std::vector<uint8_t>(record.data(), record.data() + record.kSize));
-    RehearsalFigureEntry entry;
-    entry.recordMeasure = measure;
-    entry.recordIndex = index;
-    entry.record = record;
-    entry.targetMeasure = measure;
-    entry.figureIndex = figureIndex;
-    entry.assignment = DecodeAssignment(static_cast<uint16_t>(record.get(AssignmentRecord::flags)));
+    RehearsalFigureEntry entry = RehearsalFigureEntry::At(measure, index, record, figureIndex, "");
     list.entries().push_back(entry);
     return entry;
   }
